@@ -1,0 +1,13 @@
+#pragma once
+
+#include "slots/profilestate.h"
+#include "store/presetregistry.h"
+#include "store/userdirpaths.h"
+
+// Everything the program knows while it runs, with its initial values: no folder open, the stock table and
+// an empty user table, the three remembered directories empty. Nothing here is saved at exit.
+struct AppState {
+    ProfileState profile;
+    PresetRegistry registry;
+    UserDirPaths dirs;
+};

@@ -1,0 +1,44 @@
+#include "app/startup.h"
+
+#include "app/appstate.h"
+#include "ui/mainwindow.h"
+#include "ui/qtdialogs.h"
+#include "ui/tooltips.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+std::optional<QString> missingDisplayMessage() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const bool none = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (none)
+        return u"slotmark: no display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop "
+               u"session, or under a virtual X server: xvfb-run -a build/release/app/slotmark"_s;
+#endif
+    return std::nullopt;
+}
+
+int runSlotmark(int& argc, char** argv) {
+    if (const auto message = missingDisplayMessage()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*message));
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Slotmark"_s);
+    QApplication::setApplicationVersion(u"1.0"_s);
+    QApplication::setStyle(new TooltipDelayStyle);
+
+    AppState state;
+    // The only file read at start-up; a broken one is reported once the window is up.
+    const Status dirsLoaded = state.dirs.loadUserDirPaths();
+    QtDialogs dialogs;
+    MainWindow window(state.profile, state.registry, state.dirs, dialogs);
+    window.show();
+    if (!dirsLoaded)
+        window.reportUnusableDirPathsFile(dirsLoaded.error());
+    return QApplication::exec();
+}

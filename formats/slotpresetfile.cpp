@@ -1,0 +1,71 @@
+#include "formats/slotpresetfile.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace slotfile {
+
+std::optional<StorableName> StorableName::from(const QString& text) {
+    if (text.size() > kFieldSize)
+        return std::nullopt;
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return std::nullopt;
+    return StorableName(text.toLatin1());
+}
+
+QString notStorableReason() {
+    return u"A preset name can hold at most 32 characters, and only ASCII characters "
+           u"(English letters, digits and common punctuation)."_s;
+}
+
+QByteArray rawField(const QByteArray& file, qsizetype offset) {
+    if (file.size() <= offset)
+        return {};
+    return file.mid(offset, kFieldSize);
+}
+
+QString readField(const QByteArray& file, qsizetype offset) {
+    QByteArray field = rawField(file, offset);
+    while (!field.isEmpty() && field.back() == '\0')
+        field.chop(1);
+    QString text;
+    text.reserve(field.size());
+    for (char byte : field) {
+        const auto value = static_cast<unsigned char>(byte);
+        text.append(value < 0x80 ? QChar(char16_t(value)) : QChar(QChar::ReplacementCharacter));
+    }
+    return text;
+}
+
+NamePatch namePatch(qsizetype fileSize, const StorableName& name) {
+    QByteArray field = name.bytes();
+    field.append(QByteArray(kFieldSize - field.size(), '\0'));
+    if (fileSize >= kNameOffset)
+        return {kNameOffset, field};
+    return {fileSize, QByteArray(kNameOffset - fileSize, '\0') + field};
+}
+
+QByteArray withName(QByteArray file, const StorableName& name) {
+    const NamePatch patch = namePatch(file.size(), name);
+    const qsizetype end = patch.offset + patch.bytes.size();
+    if (file.size() < end)
+        file.resize(end);
+    file.replace(patch.offset, patch.bytes.size(), patch.bytes);
+    return file;
+}
+
+QByteArray fingerprintRegion(const QByteArray& file) {
+    if (file.size() <= kRegionOffset)
+        return {};
+    return file.mid(kRegionOffset, kRegionSize);
+}
+
+QString md5Hex(const QByteArray& data) {
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
+}
+
+} // namespace slotfile

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "formats/result.h"
+#include "store/orderedstringmap.h"
+
+#include <QString>
+
+// One of the tool's JSON files in the working directory.
+class JsonMapFile {
+public:
+    explicit JsonMapFile(QString path) : m_path(std::move(path)) {}
+
+    enum class State { Absent, Loaded, Unusable };
+    struct Loaded {
+        State state = State::Absent;
+        OrderedStringMap map; // only for Loaded
+        QString reason;       // only for Unusable: names the file and what is wrong with it
+    };
+
+    // Absent when there is no regular file of that name (none, or a directory).
+    Loaded load() const;
+
+    // Replaces the file atomically with the map. A file there that cannot be read as such a map (a hand edit
+    // gone wrong) is first kept beside it under a new name, so it is never lost.
+    Status save(const OrderedStringMap& map) const;
+
+    const QString& path() const { return m_path; }
+    QString displayPath() const;
+
+private:
+    Status keepUnusableFile() const;
+    QString m_path;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "formats/result.h"
+#include "store/orderedstringmap.h"
+
+#include <QByteArray>
+
+// The layout of both JSON files: one object of string members, four-space indent, ASCII only with
+// lowercase \uXXXX escapes (DEL and everything above included), no line end after the closing brace,
+// CR LF line ends on Windows. An empty map is "{}".
+namespace jsonmap {
+
+QByteArray encode(const OrderedStringMap& map);
+
+// Accepts exactly what encode() writes: a JSON object whose values are all strings. Anything else
+// (not JSON, cut off, empty, another top-level value, a non-string value) gives the reason it is unusable.
+Result<OrderedStringMap> decode(const QByteArray& text);
+
+} // namespace jsonmap

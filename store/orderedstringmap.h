@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
+// Text keys to text values in insertion order. Setting a new key appends it; setting an existing key
+// replaces its value in place.
+class OrderedStringMap {
+public:
+    using Entry = QPair<QString, QString>;
+
+    void set(const QString& key, const QString& value);
+    std::optional<QString> value(const QString& key) const;
+    bool contains(const QString& key) const { return m_index.contains(key); }
+    const QList<Entry>& entries() const { return m_entries; }
+    qsizetype size() const { return m_entries.size(); }
+    bool operator==(const OrderedStringMap& other) const { return m_entries == other.m_entries; }
+
+private:
+    QList<Entry> m_entries;
+    QHash<QString, qsizetype> m_index;
+};

@@ -1,0 +1,41 @@
+#include "store/presetregistry.h"
+
+#include "formats/slotpresetfile.h"
+#include "store/stockpresets.h"
+
+std::optional<QString> PresetRegistry::lookup(const QString& fingerprint) const {
+    const auto stock = vanillaPresets().constFind(fingerprint);
+    if (stock != vanillaPresets().cend())
+        return *stock;
+    return m_userPresets.value(fingerprint);
+}
+
+Result<QString> PresetRegistry::slotPresetNameHash(const QByteArray& presetData, const QString& presetName,
+                                                   bool checkOnly) {
+    const QString fingerprint = slotfile::md5Hex(presetData);
+    if (checkOnly || vanillaPresets().contains(fingerprint))
+        return Result<QString>::success(fingerprint);
+    m_userPresets.set(fingerprint, presetName);
+    if (Status saved = saveSlotPresetNames(); !saved)
+        return Result<QString>::failure(saved.error());
+    return Result<QString>::success(fingerprint);
+}
+
+Status PresetRegistry::saveSlotPresetNames() {
+    // The file now holds exactly the table, so there is nothing to read back.
+    return m_file.save(m_userPresets);
+}
+
+Status PresetRegistry::loadSlotPresetNames() {
+    JsonMapFile::Loaded loaded = m_file.load();
+    switch (loaded.state) {
+    case JsonMapFile::State::Absent:
+        return Status::success();
+    case JsonMapFile::State::Unusable:
+        return Status::failure(loaded.reason);
+    case JsonMapFile::State::Loaded:
+        m_userPresets = std::move(loaded.map);
+        return Status::success();
+    }
+    return Status::success();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "formats/result.h"
+#include "store/jsonmapfile.h"
+#include "store/orderedstringmap.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Names presets by fingerprint: the stock table first, then the user's own names, which live in
+// "Slotmark_userPresets.txt" in the working directory.
+class PresetRegistry {
+public:
+    static inline const QString kFileName = QStringLiteral("Slotmark_userPresets.txt");
+
+    explicit PresetRegistry(QString filePath = kFileName) : m_file(std::move(filePath)) {}
+
+    // The stock name, else the user's name (an empty one counts), else none.
+    std::optional<QString> lookup(const QString& fingerprint) const;
+
+    // Fingerprint of `presetData` (a fingerprint region). Unless `checkOnly`, records `presetName` under it
+    // and writes the file; stock fingerprints are never recorded. Fails only when the file cannot be written,
+    // and then the name stands in memory only.
+    Result<QString> slotPresetNameHash(const QByteArray& presetData, const QString& presetName, bool checkOnly);
+
+    Status saveSlotPresetNames();
+
+    // Replaces the user table with the file's content. No file: nothing changes. An unusable file: nothing
+    // changes either, and the reason is given.
+    Status loadSlotPresetNames();
+
+    const OrderedStringMap& userPresets() const { return m_userPresets; }
+    const JsonMapFile& file() const { return m_file; }
+
+private:
+    JsonMapFile m_file;
+    OrderedStringMap m_userPresets;
+};

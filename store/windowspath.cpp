@@ -1,0 +1,38 @@
+#include "store/windowspath.h"
+
+namespace winpath {
+
+QString drive(const QString& path) {
+    if (path.size() >= 2 && path[1] == u':' && path[0].isLetter())
+        return path.left(2);
+    // UNC: two separators, a server, a separator, a share.
+    if (path.size() > 2 && isSeparator(path[0]) && isSeparator(path[1]) && !isSeparator(path[2])) {
+        qsizetype i = 2;
+        while (i < path.size() && !isSeparator(path[i]))
+            ++i;
+        if (i >= path.size() || i + 1 >= path.size() || isSeparator(path[i + 1]))
+            return {};
+        ++i;
+        while (i < path.size() && !isSeparator(path[i]))
+            ++i;
+        return path.left(i);
+    }
+    return {};
+}
+
+QString directoryPart(const QString& path) {
+    const QString front = drive(path);
+    const QString rest = path.mid(front.size());
+    qsizetype end = rest.size();
+    while (end > 0 && !isSeparator(rest[end - 1]))
+        --end;
+    QString head = rest.left(end);
+    qsizetype keep = head.size();
+    while (keep > 0 && isSeparator(head[keep - 1]))
+        --keep;
+    if (keep > 0)
+        head.truncate(keep);
+    return front + head;
+}
+
+} // namespace winpath

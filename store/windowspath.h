@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Windows-style path pieces, with "/" and "\" both taken as separators.
+namespace winpath {
+
+inline bool isSeparator(QChar c) { return c == u'/' || c == u'\\'; }
+
+// The drive at the front of a path: "C:" or a UNC share ("//server/share"); empty when there is none.
+QString drive(const QString& path);
+
+// The path up to its last separator, trailing separators removed unless only a root would remain;
+// the drive stays in front. "C:/x.bin" gives "C:/", "C:/a/b/x.bin" gives "C:/a/b".
+QString directoryPart(const QString& path);
+
+} // namespace winpath

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QWidget>
+
+class Dialogs;
+class PresetRegistry;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class UserDirPaths;
+struct ProfileState;
+class Status;
+
+// The single window: top bar (open, reload, folder label, tools), slot list beside the name editor, status line.
+// Handlers take no arguments and work on the state they were given.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirPaths& dirs, Dialogs& dialogs,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Slot table (slothandlers.cpp)
+    void openFilesFolder();
+    void reloadFilesFolder();
+    bool presetSlotsPopulate(); // false when the scan could not complete (the user has been told)
+    // Slot operations (slothandlers.cpp)
+    void loadSlot();
+    void saveSlot();
+    void saveSlotAs();
+    void importSlot();
+    // Serialized preset tool (xnamedialog.cpp)
+    void changeSerPresetXname();
+
+    void aboutDlg();
+    void toolsMenuKbind();
+    void openFilesFolderLabel();
+    void resetStatusLabel();
+    void showStatus(const QString& message);
+
+    // Tells the user once per run that the remembered-directories file could not be read at start-up.
+    void reportUnusableDirPathsFile(const QString& reason);
+
+    static constexpr int kStatusMilliseconds = 5000;
+
+private:
+    void buildControls();
+    void bindShortcuts();
+    void setNameEditorEnabled(bool enabled);
+    bool slotOperationAvailable() const;
+    void replaceSlotLines(const QStringList& lines);
+    void showError(const QString& text);
+    void rememberDirectory(const QString& key, const QString& value);
+    bool recordName(const QByteArray& presetBytes, const QString& name);
+    QMenu* toolsMenu() const;
+
+    ProfileState& m_profile;
+    PresetRegistry& m_registry;
+    UserDirPaths& m_dirs;
+    Dialogs& m_dialogs;
+
+    QToolButton* m_openBtn = nullptr;
+    QToolButton* m_reloadBtn = nullptr;
+    QLabel* m_folderLabel = nullptr;
+    QToolButton* m_toolsBtn = nullptr;
+    QListWidget* m_presetList = nullptr;
+    QLabel* m_nameLbl = nullptr;
+    QLineEdit* m_nameEntry = nullptr;
+    QPushButton* m_saveBtn = nullptr;
+    QPushButton* m_saveAsBtn = nullptr;
+    QPushButton* m_importBtn = nullptr;
+    QLabel* m_statusLabel = nullptr;
+
+    bool m_xnameToolRunning = false;
+    bool m_namesFileProblemShown = false;
+    bool m_dirPathsProblemShown = false;
+    bool m_dirPathsWriteProblemShown = false;
+};

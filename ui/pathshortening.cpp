@@ -1,0 +1,25 @@
+#include "ui/pathshortening.h"
+
+#include "store/windowspath.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+QString shortenPath(const QString& path, int threshold) {
+    if (path.size() < threshold)
+        return path;
+    const QString drive = winpath::drive(path);
+    QString rest = path.mid(drive.size());
+    QStringList last; // last component first
+    for (int i = 0; i < 3; ++i) {
+        qsizetype cut = rest.size();
+        while (cut > 0 && !winpath::isSeparator(rest[cut - 1]))
+            --cut;
+        last.append(rest.mid(cut));
+        rest.truncate(cut > 0 ? cut - 1 : 0);
+        while (!rest.isEmpty() && winpath::isSeparator(rest.back()))
+            rest.chop(1);
+    }
+    return drive + u"\\...\\"_s + last[2] + u'\\' + last[1] + u'\\' + last[0];
+}

@@ -1,0 +1,225 @@
+// Opening and scanning a profile folder, and the operations on the selected slot.
+#include "ui/mainwindow.h"
+
+#include "formats/slotpresetfile.h"
+#include "slots/fileio.h"
+#include "slots/profilestate.h"
+#include "slots/slotfileops.h"
+#include "slots/slottable.h"
+#include "store/presetregistry.h"
+#include "store/userdirpaths.h"
+#include "store/windowspath.h"
+#include "ui/dialogs.h"
+#include "ui/nameentryrule.h"
+#include "ui/pathshortening.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+void MainWindow::openFilesFolder() {
+    ProfileState& p = m_profile;
+    if (!p.openFolderPath.isEmpty())
+        p.openFolderPathPrev = p.openFolderPath;
+    if (!p.reloadFlag)
+        p.openFolderPath = m_dialogs.chooseDirectory(this, u"Choose profile folder"_s);
+    if (p.openFolderPath.isEmpty()) {
+        p.openFolderPath = p.openFolderPathPrev;
+        return;
+    }
+    if (!QFileInfo(presetsFolder(p.openFolderPath)).isDir()) {
+        showError(u"\"Presets\" folder not found in selected folder, please select another folder."_s);
+        p.openFolderPath = p.openFolderPathPrev;
+        return;
+    }
+    rememberDirectory(UserDirPaths::kOpenProfileDir, p.openFolderPath);
+    openFilesFolderLabel();
+    m_presetList->setEnabled(true);
+    m_reloadBtn->setEnabled(true);
+    p.clearPresetSlots();
+    if (Status loaded = m_registry.loadSlotPresetNames(); !loaded && !m_namesFileProblemShown) {
+        m_namesFileProblemShown = true;
+        showError(loaded.error() + u"\n\nSlotmark goes on with the names it already has. Before it next saves a "
+                                   u"name, it keeps this file beside it under another name."_s);
+    }
+    presetSlotsPopulate();
+}
+
+void MainWindow::reloadFilesFolder() {
+    m_profile.reloadFlag = true;
+    openFilesFolder();
+    m_profile.reloadFlag = false;
+}
+
+bool MainWindow::presetSlotsPopulate() {
+    ProfileState& p = m_profile;
+    ScanResult scan = scanPresetsFolder(p.openFolderPath);
+    p.presetSlotList = std::move(scan.table);
+    p.presetCount = static_cast<int>(p.presetSlotList.size());
+    p.presetSlotListFe = displayLines(p.presetSlotList, m_registry);
+    replaceSlotLines(p.presetSlotListFe);
+    if (scan.complete())
+        return true;
+    // The list shows the slots that were read and nothing is loaded, so no operation can act on a file its
+    // line does not describe.
+    {
+        const QSignalBlocker blocker(m_presetList);
+        m_presetList->clearSelection();
+    }
+    setNameEditorEnabled(false);
+    setEntryTextUnchecked(m_nameEntry, QString());
+    showError(scan.error + u"\n\nThe slot list shows only the slots read before this failure."_s);
+    return false;
+}
+
+void MainWindow::replaceSlotLines(const QStringList& lines) {
+    // Texts are replaced in place: the selected position and the scroll position stay, and no selection
+    // event reaches loadSlot.
+    const QSignalBlocker blocker(m_presetList);
+    while (m_presetList->count() > lines.size())
+        delete m_presetList->takeItem(m_presetList->count() - 1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i < m_presetList->count())
+            m_presetList->item(static_cast<int>(i))->setText(lines[i]);
+        else
+            m_presetList->addItem(lines[i]);
+    }
+}
+
+void MainWindow::setNameEditorEnabled(bool enabled) {
+    for (QWidget* control : {static_cast<QWidget*>(m_nameLbl), static_cast<QWidget*>(m_nameEntry),
+                             static_cast<QWidget*>(m_saveBtn), static_cast<QWidget*>(m_saveAsBtn),
+                             static_cast<QWidget*>(m_importBtn)})
+        control->setEnabled(enabled);
+}
+
+void MainWindow::loadSlot() {
+    const QList<QListWidgetItem*> selected = m_presetList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_profile.selectedSlot = m_presetList->row(selected.constFirst());
+    const Slot* slot = m_profile.filledSlot(m_profile.selectedSlot);
+    if (!slot) {
+        setNameEditorEnabled(false);
+        setEntryTextUnchecked(m_nameEntry, QString());
+        return;
+    }
+    setNameEditorEnabled(true);
+    const QByteArray& bytes = *slot->bytes;
+    const QString fingerprint = m_registry.slotPresetNameHash(slotfile::fingerprintRegion(bytes), {}, true).value();
+    setEntryTextUnchecked(m_nameEntry, m_registry.lookup(fingerprint).value_or(slotfile::readName(bytes)));
+}
+
+bool MainWindow::slotOperationAvailable() const {
+    return m_nameEntry->isEnabled() && m_profile.filledSlot(m_profile.selectedSlot);
+}
+
+bool MainWindow::recordName(const QByteArray& presetBytes, const QString& name) {
+    const auto recorded = m_registry.slotPresetNameHash(slotfile::fingerprintRegion(presetBytes), name, false);
+    if (!recorded)
+        showError(recorded.error() + u"\n\nThe name is kept until Slotmark closes and is written with the next "
+                                     u"name that can be saved."_s);
+    return recorded.ok();
+}
+
+void MainWindow::rememberDirectory(const QString& key, const QString& value) {
+    const Status saved = m_dirs.setAndSave(key, value);
+    if (saved || m_dirPathsWriteProblemShown)
+        return;
+    m_dirPathsWriteProblemShown = true;
+    showError(saved.error() + u"\n\nThe last used folders are not remembered; everything else works as usual."_s);
+}
+
+void MainWindow::saveSlot() {
+    if (!slotOperationAvailable())
+        return;
+    const QString text = m_nameEntry->text();
+    const auto name = slotfile::StorableName::from(text);
+    if (!name) {
+        showError(u"The name cannot be saved. "_s + slotfile::notStorableReason());
+        return;
+    }
+    const QByteArray tableBytes = *m_profile.filledSlot(m_profile.selectedSlot)->bytes;
+    const QString path = checkExtCasePath(m_profile.openFolderPath, m_profile.selectedSlot);
+    if (Status written = writeNameInPlace(path, *name); !written) {
+        showError(written.error());
+        return;
+    }
+    if (!recordName(tableBytes, text) || !presetSlotsPopulate())
+        return;
+    loadSlot();
+    showStatus(u"Slot %1 saved"_s.arg(m_profile.selectedSlot));
+}
+
+void MainWindow::saveSlotAs() {
+    if (!slotOperationAvailable())
+        return;
+    const QString text = m_nameEntry->text();
+    const auto name = slotfile::StorableName::from(text);
+    if (!name) {
+        showError(u"The name cannot be saved. "_s + slotfile::notStorableReason());
+        return;
+    }
+    const QByteArray tableBytes = *m_profile.filledSlot(m_profile.selectedSlot)->bytes;
+    QFile slotFile(checkExtCasePath(m_profile.openFolderPath, m_profile.selectedSlot));
+    if (!slotFile.open(QIODevice::ReadOnly)) {
+        showError(u"Cannot read file %1:\n%2."_s.arg(nativePath(slotFile.fileName()), slotFile.errorString()));
+        return;
+    }
+    const QString target = m_dialogs.saveFile(this, u"Save NFSMW preset as..."_s, u"NFSMW Binary preset (*.bin)"_s,
+                                              text, u"bin"_s);
+    if (target.isEmpty())
+        return;
+    const QByteArray current = slotFile.readAll();
+    if (slotFile.error() != QFileDevice::NoError) {
+        showError(u"Cannot read file %1:\n%2."_s.arg(nativePath(slotFile.fileName()), slotFile.errorString()));
+        return;
+    }
+    slotFile.close();
+    if (Status written = writeFileAtomically(target, slotfile::withName(current, *name)); !written) {
+        showError(written.error());
+        return;
+    }
+    if (!recordName(tableBytes, text) || !presetSlotsPopulate())
+        return;
+    loadSlot();
+    showStatus(u"Slot %1 saved to %2"_s.arg(QString::number(m_profile.selectedSlot),
+                                            shortenPath(target, kStatusPathThreshold)));
+    rememberDirectory(UserDirPaths::kExportSlotDir, winpath::directoryPart(target));
+}
+
+void MainWindow::importSlot() {
+    // The backup's timestamp tells when the import was started.
+    const LocalTimestamp started = localNow();
+    if (!slotOperationAvailable())
+        return;
+    const QString chosen =
+        m_dialogs.openFile(this, u"Import preset"_s, u"NFSMW Binary Preset (*.bin *.BIN)"_s);
+    if (chosen.isEmpty())
+        return;
+    const int number = m_profile.selectedSlot;
+    const QString label = slotLabel(number);
+    const QString presets = presetsFolder(m_profile.openFolderPath);
+    const auto imported = importPreset(checkExtCasePath(m_profile.openFolderPath, number), chosen,
+                                       presets + u'/' + backupFileName(label, started),
+                                       presets + u'/' + label + u".bin"_s);
+    if (!imported) {
+        showError(imported.error());
+        return;
+    }
+    if (!recordName(*imported, slotfile::readName(*imported)))
+        return;
+    showStatus(u"%1 imported to slot %2"_s.arg(shortenPath(chosen, kStatusPathThreshold), QString::number(number)));
+    if (!presetSlotsPopulate())
+        return;
+    loadSlot();
+    rememberDirectory(UserDirPaths::kImportSlotDir, winpath::directoryPart(chosen));
+}

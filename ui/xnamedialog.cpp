@@ -1,0 +1,186 @@
+#include "ui/xnamedialog.h"
+
+#include "slots/fileio.h"
+#include "ui/dialogs.h"
+#include "ui/mainwindow.h"
+#include "ui/nameentryrule.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+XnameDialog::XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_openSerPresetFile(std::move(openSerPresetFile)), m_preset(std::move(preset)),
+      m_dialogs(dialogs) {
+    setObjectName(u"xnameDialog"_s);
+    setWindowTitle(u"Change serialized preset XNAME"_s);
+    setWindowModality(Qt::ApplicationModal);
+#ifdef Q_OS_WIN
+    setWindowFlag(Qt::Tool);
+#endif
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(5, 5, 5, 5);
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(0);
+    grid->setColumnStretch(0, 1);
+
+    grid->addWidget(plainLabel(u"Current XNAME/MODEL: "_s + m_preset.xname, this), 0, 0, 1, 3);
+    grid->addWidget(plainLabel(u"Current frontend: "_s + m_preset.frontend, this), 1, 0, 1, 3);
+    grid->addWidget(plainLabel(u"Current pvehicle: "_s + m_preset.pvehicle, this), 2, 0, 1, 3);
+    auto* spacer = new QLabel(this);
+    spacer->setContentsMargins(0, 5, 0, 5);
+    grid->addWidget(spacer, 3, 0);
+
+    auto entry = [this](const QString& name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        return edit;
+    };
+    m_newXname = entry(u"newXnameEntry"_s);
+    m_newFrontend = entry(u"newFrontendEntry"_s);
+    m_newPvehicle = entry(u"newPvehicleEntry"_s);
+    attachNameEntryRule(m_newXname);
+    grid->addWidget(plainLabel(u"New XNAME/MODEL:"_s, this), 4, 0, 1, 3);
+    grid->addWidget(m_newXname, 5, 0, 1, 3);
+    grid->addWidget(plainLabel(u"New frontend:"_s, this), 6, 0, 1, 3);
+    grid->addWidget(m_newFrontend, 7, 0, 1, 3);
+    grid->addWidget(plainLabel(u"New pvehicle:"_s, this), 8, 0, 1, 3);
+    grid->addWidget(m_newPvehicle, 9, 0, 1, 3);
+
+    m_ok = new QPushButton(u"OK"_s, this);
+    m_ok->setObjectName(u"okBtn"_s);
+    m_ok->setEnabled(false);
+    auto* cancel = new QPushButton(u"Cancel"_s, this);
+    cancel->setObjectName(u"cancelBtn"_s);
+    // Return is this dialog's own binding, never a default button's.
+    for (QPushButton* button : {m_ok, cancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    grid->addWidget(m_ok, 10, 1, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(cancel, 10, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->setRowMinimumHeight(10, m_ok->sizeHint().height() + 10);
+    connect(m_ok, &QPushButton::clicked, this, &XnameDialog::chgSerPreXnameOk);
+    connect(cancel, &QPushButton::clicked, this, &XnameDialog::chgSerPreXnameCancel);
+
+    // Keys act whichever widget of the dialog has the focus.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+
+    setFixedSize(sizeHint().expandedTo(QSize(300, 200)));
+    m_newXname->setFocus();
+}
+
+void XnameDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    activateWindow();
+    raise();
+    m_newXname->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool XnameDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        chgSerPreXnameOkToggle();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            if (key == Qt::Key_Escape)
+                chgSerPreXnameCancel();
+            else if (m_returnBound)
+                chgSerPreXnameOk();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void XnameDialog::chgSerPreXnameOkToggle() {
+    m_returnBound = !m_newXname->text().isEmpty();
+    m_ok->setEnabled(m_returnBound);
+}
+
+void XnameDialog::chgSerPreXnameOk() {
+    const auto file = readWholeFile(m_openSerPresetFile);
+    if (!file) {
+        showError(file.error());
+        return;
+    }
+    const auto rewritten = serpreset::rewriteSerPreset(file->left(serpreset::kHeaderSize), m_preset,
+                                                       m_newXname->text(), m_newFrontend->text(),
+                                                       m_newPvehicle->text());
+    if (!rewritten) {
+        showError(rewritten.error());
+        return;
+    }
+    const QString target = m_dialogs.saveFile(this, u"Save NFSMW serialized preset as..."_s,
+                                              u"NFSMW Binary preset (*.bin *.BIN)"_s, QString(), u"bin"_s);
+    if (target.isEmpty())
+        return;
+    if (Status written = writeFileAtomically(target, *rewritten); !written) {
+        showError(written.error());
+        return;
+    }
+    accept();
+}
+
+void XnameDialog::chgSerPreXnameCancel() {
+    reject();
+}
+
+void XnameDialog::showError(const QString& text) {
+    m_dialogs.error(this, u"Error"_s, text);
+}
+
+void MainWindow::changeSerPresetXname() {
+    // The dialog is modal; this also keeps a second start out while it is open.
+    if (m_xnameToolRunning)
+        return;
+    const QString path =
+        m_dialogs.openFile(this, u"Open your serialized preset"_s, u"NFSMW Binary preset (*.bin *.BIN)"_s);
+    if (path.isEmpty())
+        return;
+    const auto bytes = readWholeFile(path);
+    if (!bytes) {
+        showError(bytes.error());
+        return;
+    }
+    if (!serpreset::isSerPreset(*bytes)) {
+        showError(u"Not a serialized Binary preset .bin file"_s);
+        return;
+    }
+    const auto parsed = serpreset::parseSerPreset(*bytes);
+    if (!parsed) {
+        showError(parsed.error());
+        return;
+    }
+    if (!parsed->hasTail()) {
+        showError(u"The file has nothing after its pvehicle string, so its XNAME cannot be changed."_s);
+        return;
+    }
+    m_xnameToolRunning = true;
+    XnameDialog dialog(path, parsed.value(), m_dialogs, this);
+    m_dialogs.runModal(dialog);
+    m_xnameToolRunning = false;
+}
