@@ -1,11 +1,10 @@
 #include "store/presetregistry.h"
 
 #include "formats/slotpresetfile.h"
-#include "store/stockpresets.h"
 
 std::optional<QString> PresetRegistry::lookup(const QString& fingerprint) const {
-    const auto stock = vanillaPresets().constFind(fingerprint);
-    if (stock != vanillaPresets().cend())
+    const auto stock = m_stock.constFind(fingerprint);
+    if (stock != m_stock.cend())
         return *stock;
     return m_userPresets.value(fingerprint);
 }
@@ -13,7 +12,7 @@ std::optional<QString> PresetRegistry::lookup(const QString& fingerprint) const 
 Result<QString> PresetRegistry::slotPresetNameHash(const QByteArray& presetData, const QString& presetName,
                                                    bool checkOnly) {
     const QString fingerprint = slotfile::md5Hex(presetData);
-    if (checkOnly || vanillaPresets().contains(fingerprint))
+    if (checkOnly || m_stock.contains(fingerprint))
         return Result<QString>::success(fingerprint);
     m_userPresets.set(fingerprint, presetName);
     if (Status saved = saveSlotPresetNames(); !saved)

@@ -3,7 +3,9 @@
 #include "formats/result.h"
 #include "store/jsonmapfile.h"
 #include "store/orderedstringmap.h"
+#include "store/stockpresets.h"
 
+#include <QHash>
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +17,9 @@ class PresetRegistry {
 public:
     static inline const QString kFileName = QStringLiteral("Slotmark_userPresets.txt");
 
-    explicit PresetRegistry(QString filePath = kFileName) : m_file(std::move(filePath)) {}
+    // `stock` is the game's table; tests give one made from their own fixture presets.
+    explicit PresetRegistry(QString filePath = kFileName, QHash<QString, QString> stock = vanillaPresets())
+        : m_file(std::move(filePath)), m_stock(std::move(stock)) {}
 
     // The stock name, else the user's name (an empty one counts), else none.
     std::optional<QString> lookup(const QString& fingerprint) const;
@@ -36,5 +40,6 @@ public:
 
 private:
     JsonMapFile m_file;
+    QHash<QString, QString> m_stock;
     OrderedStringMap m_userPresets;
 };

@@ -90,7 +90,6 @@ XnameDialog::XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset,
 void XnameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     activateWindow();
-    raise();
     m_newXname->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -1,0 +1,63 @@
+#include "store/jsonstringmap.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+OrderedStringMap mapOf(std::initializer_list<std::pair<QString, QString>> entries) {
+    OrderedStringMap map;
+    for (const auto& [key, value] : entries)
+        map.set(key, value);
+    return map;
+}
+
+QByteArray lineEnds(QByteArray text) {
+#ifdef Q_OS_WIN
+    text.replace("\n", "\r\n");
+#endif
+    return text;
+}
+
+TEST(JsonLayout, emptyMapIsTwoBraces) {
+    EXPECT_EQ(jsonmap::encode({}), QByteArray("{}"));
+}
+
+TEST(JsonLayout, writesOneIndentedMemberPerLineAndNoFinalLineEnd) {
+    const auto map = mapOf({{u"fae6f5587feb39f55be72ad7db315acd"_s, u"first"_s}, {u"0a"_s, u""_s}});
+    EXPECT_EQ(jsonmap::encode(map), lineEnds("{\n"
+                                             "    \"fae6f5587feb39f55be72ad7db315acd\": \"first\",\n"
+                                             "    \"0a\": \"\"\n"
+                                             "}"));
+}
+
+TEST(JsonLayout, escapesEverythingOutsidePrintableAscii) {
+    const QString name = QString::fromUtf16(u"a\0b\"c\\d/e\b\f\n\r\t\x01\x1f\x7f\u00e9\U0001F600", 20);
+    const QByteArray expected = lineEnds("{\n"
+                                         "    \"k\": \"a\\u0000b\\\"c\\\\d/e\\b\\f\\n\\r\\t\\u0001\\u001f\\u007f"
+                                         "\\u00e9\\ud83d\\ude00\"\n"
+                                         "}");
+    const QByteArray text = jsonmap::encode(mapOf({{u"k"_s, name}}));
+    EXPECT_EQ(text, expected);
+    const auto back = jsonmap::decode(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->value(u"k"_s), name);
+}
+
+TEST(JsonLayout, decodeKeepsFileOrder) {
+    const auto map = jsonmap::decode("{\"z\": \"1\", \"a\": \"2\", \"m\": \"3\"}");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->entries(), (QList<OrderedStringMap::Entry>{{u"z"_s, u"1"_s}, {u"a"_s, u"2"_s}, {u"m"_s, u"3"_s}}));
+}
+
+TEST(JsonLayout, decodeRefusesAnythingButAnObjectOfStrings) {
+    for (const char* text : {"", "{", "{\"a\": \"b\"", "[]", "\"text\"", "{\"a\": 1}", "{\"a\": 1.5}",
+                             "{\"a\": null}", "{\"a\": {\"b\": \"c\"}}", "{\"a\": \"b\"} trailing", "\xff"}) {
+        const auto decoded = jsonmap::decode(text);
+        EXPECT_FALSE(decoded) << text;
+        EXPECT_FALSE(decoded.error().isEmpty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "support/windowfixture.h"
+#include "ui/tooltips.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using MainWindowStart = WindowTest;
+
+TEST_F(MainWindowStart, hasTitleSizeAndIcons) {
+    EXPECT_EQ(window->windowTitle(), u"Slotmark"_s);
+    EXPECT_EQ(window->minimumSize(), QSize(425, 300));
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16)));
+    for (const char* name : {"openFilesFolderBtn", "reloadFilesFolderBtn", "toolsMenuBtn"})
+        EXPECT_EQ(child<QToolButton>(name)->icon().pixmap(QSize(24, 24)).size(), QSize(24, 24)) << name;
+    for (const char* name : {"nameSaveBtn", "nameSaveAsBtn", "nameImportPresetBtn"}) {
+        EXPECT_FALSE(child<QPushButton>(name)->icon().isNull()) << name;
+        EXPECT_TRUE(child<QPushButton>(name)->property("TabButton").toBool()) << name;
+    }
+}
+
+TEST_F(MainWindowStart, controlsHaveTheirTextsTooltipsAndInitialStates) {
+    struct Control {
+        const char* name;
+        QString text;
+        QString tooltip;
+        bool enabled;
+    };
+    const Control controls[] = {
+        {"openFilesFolderBtn", u"Open folder"_s, u"Open profile folder (Ctrl+O)"_s, true},
+        {"reloadFilesFolderBtn", u"Reload folder"_s, u"Reload folder (Ctrl+R)"_s, false},
+        {"toolsMenuBtn", u"Tools..."_s, u"Tools (Alt+T)"_s, true},
+        {"nameSaveBtn", u"Save slot"_s, u"Save preset (Ctrl+S)"_s, false},
+        {"nameSaveAsBtn", u"Save slot as..."_s, u"Save slot as... (Ctrl+Shift+S)"_s, false},
+        {"nameImportPresetBtn", u"Import slot"_s, u"Import preset (Ctrl+I)"_s, false},
+    };
+    for (const Control& c : controls) {
+        auto* button = child<QAbstractButton>(c.name);
+        EXPECT_EQ(button->text(), c.text) << c.name;
+        EXPECT_EQ(button->toolTip(), c.tooltip) << c.name;
+        EXPECT_EQ(button->isEnabled(), c.enabled) << c.name;
+    }
+    // Icon-only buttons are announced by their undrawn text.
+    for (const char* name : {"openFilesFolderBtn", "reloadFilesFolderBtn", "toolsMenuBtn"}) {
+        auto* button = child<QToolButton>(name);
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), button->text());
+    }
+    EXPECT_EQ(child<QLabel>("nameLbl")->text(), u"Enter XNAME for the preset"_s);
+    EXPECT_FALSE(child<QLabel>("nameLbl")->isEnabled());
+    EXPECT_FALSE(entry()->isEnabled());
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(list()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_NE(window->findChild<QScrollBar*>(u"presetLbScroll"_s), nullptr);
+    EXPECT_NE(window->findChild<QScrollBar*>(u"presetLbHScroll"_s), nullptr);
+    EXPECT_NE(window->findChild<QFrame*>(u"footSeparator"_s), nullptr);
+    EXPECT_EQ(child<QLabel>("folderLabel")->text(), QString());
+    EXPECT_EQ(status(), u"Ready"_s);
+}
+
+TEST_F(MainWindowStart, toolsMenuHasTwoEntriesAndASeparator) {
+    QMenu* menu = child<QToolButton>("toolsMenuBtn")->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isTearOffEnabled());
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), u"Change XNAME in serialized preset file...\tCtrl-Shift-C"_s);
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_EQ(actions[2]->text(), u"About...\tF1"_s);
+    EXPECT_FALSE(actions[0]->icon().isNull());
+    EXPECT_FALSE(actions[2]->icon().isNull());
+}
+
+TEST_F(MainWindowStart, onlyOpenToolsXnameAndAboutShortcutsAct) {
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_I, Qt::ControlModifier);
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.asked.empty());
+
+    press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.kinds(), QStringList{u"directory"_s});
+    EXPECT_EQ(dialogs.last().title, u"Choose profile folder"_s);
+
+    press(Qt::Key_F1);
+    EXPECT_EQ(dialogs.last().kind, u"information"_s);
+    EXPECT_EQ(dialogs.last().title, u"About Slotmark"_s);
+    const QStringList about = dialogs.last().text.split(u'\n');
+    ASSERT_EQ(about.size(), 5);
+    EXPECT_EQ(about[0], u"Slotmark v1.0 "_s);
+    EXPECT_TRUE(about[3].isEmpty());
+
+    press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.last().kind, u"open"_s);
+    EXPECT_EQ(dialogs.last().title, u"Open your serialized preset"_s);
+    EXPECT_EQ(dialogs.last().filter, u"NFSMW Binary preset (*.bin *.BIN)"_s);
+    EXPECT_EQ(dialogs.asked.size(), 3u);
+}
+
+TEST_F(MainWindowStart, altTDropsTheMenuAtTheButtonsBottomLeft) {
+    auto* tools = child<QToolButton>("toolsMenuBtn");
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+        press(Qt::Key_T, modifiers);
+        QMenu* menu = tools->menu();
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->pos(), tools->mapToGlobal(QPoint(0, tools->height())));
+        menu->close();
+    }
+}
+
+TEST_F(MainWindowStart, eachStatusMessageHasItsOwnTimer) {
+    window->showStatus(u"first"_s);
+    window->showStatus(u"second"_s);
+    EXPECT_EQ(status(), u"second"_s);
+    const QList<QTimer*> timers = window->findChildren<QTimer*>(u"statusTimer"_s);
+    ASSERT_EQ(timers.size(), 2);
+    for (QTimer* timer : timers) {
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_TRUE(timer->isSingleShot());
+        EXPECT_EQ(timer->interval(), 5000);
+    }
+    // The first message's timer is not cancelled: it brings "Ready" back over the second message.
+    QTimerEvent expiry(timers[0]->timerId());
+    QCoreApplication::sendEvent(timers[0], &expiry);
+    EXPECT_EQ(status(), u"Ready"_s);
+    EXPECT_TRUE(timers[1]->isActive());
+}
+
+TEST_F(MainWindowStart, longStatusMessageNeverWidensTheWindow) {
+    const int width = window->width();
+    const int minimum = window->minimumSizeHint().width();
+    window->showStatus(QString(400, u'x'));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->width(), width);
+    EXPECT_EQ(window->minimumSizeHint().width(), minimum);
+}
+
+TEST_F(MainWindowStart, tooltipsWaitASecondAndShowBelowDisabledControlsToo) {
+    TooltipDelayStyle style;
+    EXPECT_EQ(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
+    auto* save = child<QPushButton>("nameSaveBtn");
+    ASSERT_FALSE(save->isEnabled());
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), save->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(save, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), u"Save preset (Ctrl+S)"_s);
+    QToolTip::hideText();
+}
+
+TEST_F(MainWindowStart, unusableDirectoriesFileIsReportedOnce) {
+    window->reportUnusableDirPathsFile(u"The file X cannot be used: broken."_s);
+    window->reportUnusableDirPathsFile(u"The file X cannot be used: broken."_s);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"The file X cannot be used"_s));
+    EXPECT_EQ(dialogs.last().title, u"Error"_s);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "ui/pathshortening.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(PathShortening, keepsShortPathsAndShortensFromTheThreshold) {
+    struct Case {
+        QString path;
+        int threshold;
+        QString shown;
+    };
+    const QString p31 = u"/home/player/games/nfsmw/prof31"_s;
+    const QString p32 = u"/home/player/games/nfsmw/profl32"_s;
+    ASSERT_EQ(p31.size(), 31);
+    ASSERT_EQ(p32.size(), 32);
+    const Case cases[] = {
+        {p31, 32, p31},
+        {p32, 32, u"\\...\\games\\nfsmw\\profl32"_s},
+        {u"C:/a/b/c/averyveryverylongfoldername"_s, 32, u"C:\\...\\b\\c\\averyveryverylongfoldername"_s},
+        {u"C:/Users/me/Documents/Games/Saves/Profile1"_s, 32, u"C:\\...\\Games\\Saves\\Profile1"_s},
+        {u"C:/aaaaaaaaaaaaaaaaaaaa/bbbbbbbbbbbbbbbbbbbb"_s, 32,
+         u"C:\\...\\\\aaaaaaaaaaaaaaaaaaaa\\bbbbbbbbbbbbbbbbbbbb"_s},
+        {u"C:/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"_s, 32, u"C:\\...\\\\\\aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"_s},
+        {u"//server/share/x/y/zzzzzzzzzzzzzzzzzzzz"_s, 32, u"//server/share\\...\\x\\y\\zzzzzzzzzzzzzzzzzzzz"_s},
+        {u"D:\\one\\\\two\\three\\four-is-long-enough"_s, 32, u"D:\\...\\two\\three\\four-is-long-enough"_s},
+        {QString(71, u'a'), 72, QString(71, u'a')},
+        {u"/"_s + QString(71, u'a'), 72, u"\\...\\\\\\"_s + QString(71, u'a')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shortenPath(c.path, c.threshold), c.shown) << c.path.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "store/presetregistry.h"
+
+#include "formats/slotpresetfile.h"
+#include "store/stockpresets.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kRegionA = QByteArray(584, 'a');
+const QByteArray kRegionB = QByteArray(584, 'b');
+const QByteArray kStockRegion = QByteArray(584, 's');
+
+class Registry : public ::testing::Test {
+protected:
+    TemporaryWorkingDir cwd;
+    PresetRegistry registry{PresetRegistry::kFileName, {{slotfile::md5Hex(kStockRegion), u"BL15"_s}}};
+    QByteArray namesFile() const { return readFile(PresetRegistry::kFileName); }
+};
+
+TEST_F(Registry, lookupPrefersStockThenUserAndEmptyCounts) {
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionA, QString(), false));
+    EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionA)), QString());
+    EXPECT_EQ(registry.lookup(slotfile::md5Hex(kStockRegion)), u"BL15"_s);
+    EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionB)), std::nullopt);
+}
+
+TEST_F(Registry, recordingAppendsNewAndReplacesInPlace) {
+    const QString a = slotfile::md5Hex(kRegionA), b = slotfile::md5Hex(kRegionB);
+    EXPECT_EQ(registry.slotPresetNameHash(kRegionA, u"one"_s, false).value(), a);
+    registry.slotPresetNameHash(kRegionB, u"two"_s, false);
+    registry.slotPresetNameHash(kRegionA, u"three"_s, false);
+    EXPECT_EQ(namesFile(), QByteArray("{\n    \"" + a.toLatin1() + "\": \"three\",\n    \"" + b.toLatin1() +
+                                      "\": \"two\"\n}"));
+}
+
+TEST_F(Registry, stockFingerprintIsNeverRecordedNorWritten) {
+    EXPECT_EQ(registry.slotPresetNameHash(kStockRegion, u"mine"_s, false).value(), slotfile::md5Hex(kStockRegion));
+    EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
+    EXPECT_EQ(registry.lookup(slotfile::md5Hex(kStockRegion)), u"BL15"_s);
+}
+
+TEST_F(Registry, checkOnlyRecordsNothing) {
+    registry.slotPresetNameHash(kRegionA, u"x"_s, true);
+    EXPECT_EQ(registry.userPresets().size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
+}
+
+TEST_F(Registry, loadReplacesTableAndMissingFileKeepsIt) {
+    registry.slotPresetNameHash(kRegionA, u"one"_s, false);
+    QFile::remove(PresetRegistry::kFileName);
+    ASSERT_TRUE(registry.loadSlotPresetNames());
+    EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionA)), u"one"_s);
+
+    writeFile(PresetRegistry::kFileName, "{\"" + slotfile::md5Hex(kRegionB).toLatin1() + "\": \"edited\"}");
+    ASSERT_TRUE(registry.loadSlotPresetNames());
+    EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionA)), std::nullopt);
+    EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionB)), u"edited"_s);
+}
+
+TEST_F(Registry, directoryOfThatNameCountsAsNoFileButCannotBeWritten) {
+    QDir().mkdir(PresetRegistry::kFileName);
+    EXPECT_TRUE(registry.loadSlotPresetNames());
+    const auto recorded = registry.slotPresetNameHash(kRegionA, u"one"_s, false);
+    ASSERT_FALSE(recorded);
+    EXPECT_TRUE(recorded.error().contains(PresetRegistry::kFileName)) << recorded.error().toStdString();
+    // The name stands in memory and goes out with the next successful write.
+    EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionA)), u"one"_s);
+    QDir().rmdir(PresetRegistry::kFileName);
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionB, u"two"_s, false));
+    EXPECT_TRUE(namesFile().contains("\"one\"")) << namesFile().toStdString();
+}
+
+TEST_F(Registry, unusableFileIsReportedKeptAsideAndNeverLost) {
+    registry.slotPresetNameHash(kRegionA, u"one"_s, false);
+    const QByteArray handEdit = "{\"abc\": 12}";
+    writeFile(PresetRegistry::kFileName, handEdit);
+
+    const Status loaded = registry.loadSlotPresetNames();
+    ASSERT_FALSE(loaded);
+    EXPECT_TRUE(loaded.error().contains(PresetRegistry::kFileName));
+    EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionA)), u"one"_s);
+
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionB, u"two"_s, false));
+    const QStringList aside = QDir().entryList({PresetRegistry::kFileName + u".unusable-*"_s}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readFile(aside.first()), handEdit);
+    EXPECT_TRUE(registry.loadSlotPresetNames());
+    EXPECT_EQ(registry.userPresets().size(), 2);
+}
+
+TEST(StockTable, holdsThe30StockPresets) {
+    const auto& table = vanillaPresets();
+    EXPECT_EQ(table.size(), 30);
+    EXPECT_EQ(table.value(u"fae6f5587feb39f55be72ad7db315acd"_s), u"M3GTRCAREERSTART"_s);
+    EXPECT_EQ(table.value(u"8a7049ba86e682a32d258dff38d2138b"_s), u"CE_GTRSTREET"_s);
+}
+
+} // namespace

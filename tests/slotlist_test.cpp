@@ -1,0 +1,147 @@
+#include "support/windowfixture.h"
+#include "ui/pathshortening.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SlotList : public WindowTest {
+protected:
+    QString profileA() {
+        return makeProfile(u"profileA"_s, {{u"00.bin"_s, stockPreset()},
+                                           {u"01.bin"_s, presetBytes("SUPRA", "field one", 1)},
+                                           {u"03.bin"_s, presetBytes("GTI", "field three", 3)},
+                                           {u"05.Bin"_s, "ignored"},
+                                           {u"5.bin"_s, "ignored"},
+                                           {u"backup.bin"_s, "ignored"}});
+    }
+};
+
+TEST_F(SlotList, openingListsEverySlotWithStockAndOwnNames) {
+    registry->slotPresetNameHash(slotfile::fingerprintRegion(presetBytes("X", "", 3)), u"My GTI"_s, false);
+    const QString folder = profileA();
+    openFolder(folder);
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'|').toStdString();
+    EXPECT_EQ(lines(), (QStringList{u"00 - M3GTRCAREERSTART (BL15)"_s, u"01 - SUPRA"_s, u"02 - (empty)"_s,
+                                    u"03 - GTI (My GTI)"_s}));
+    EXPECT_TRUE(list()->isEnabled());
+    EXPECT_TRUE(child<QToolButton>("reloadFilesFolderBtn")->isEnabled());
+    EXPECT_EQ(child<QLabel>("folderLabel")->text(), shortenPath(folder, 32));
+    EXPECT_EQ(dirs.userDirPaths().value(u"openProfileDir"_s), folder);
+    EXPECT_TRUE(readFile(UserDirPaths::kFileName).contains("\"openProfileDir\""));
+    EXPECT_FALSE(editorEnabled()); // opening loads no slot
+}
+
+TEST_F(SlotList, namesFileIsReadAtEveryOpen) {
+    const QString folder = profileA();
+    openFolder(folder);
+    EXPECT_EQ(lines()[1], u"01 - SUPRA"_s);
+    writeFile(PresetRegistry::kFileName,
+              "{\"" + slotfile::fingerprint(presetBytes("", "", 1)).toLatin1() + "\": \"edited by hand\"}");
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(lines()[1], u"01 - SUPRA (edited by hand)"_s);
+}
+
+TEST_F(SlotList, cancelOrFolderWithoutPresetsKeepsTheOpenFolder) {
+    const QString folder = profileA();
+    openFolder(folder);
+    const QStringList before = lines();
+    const QString label = child<QLabel>("folderLabel")->text();
+
+    press(Qt::Key_O, Qt::ControlModifier); // no answer: cancelled
+    openFolder(makeProfile(u"noPresets"_s, {}, false));
+    ASSERT_EQ(dialogs.errors(),
+              QStringList{u"\"Presets\" folder not found in selected folder, please select another folder."_s});
+    EXPECT_EQ(dialogs.last().title, u"Error"_s);
+    EXPECT_EQ(profile.openFolderPath, folder);
+    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(child<QLabel>("folderLabel")->text(), label);
+    EXPECT_EQ(dirs.userDirPaths().value(u"openProfileDir"_s), folder);
+
+    press(Qt::Key_R, Qt::ControlModifier); // reload still works on the kept folder
+    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(dialogs.errors().size(), 1);
+}
+
+TEST_F(SlotList, reloadBeforeAnyFolderDoesNothing) {
+    window->reloadFilesFolder();
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(list()->count(), 0);
+}
+
+TEST_F(SlotList, rescanKeepsTheSelectedLineWithoutReloadingTheEditor) {
+    const QString folder = profileA();
+    openFolder(folder);
+    select(3);
+    ASSERT_TRUE(editorEnabled());
+    EXPECT_EQ(entry()->text(), u"field three"_s);
+    typeName(u"unsaved"_s);
+    writeFile(slotPath(folder, u"03.bin"_s), presetBytes("GOLF", "changed", 3));
+    press(Qt::Key_R, Qt::ControlModifier, entry());
+    EXPECT_EQ(lines()[3], u"03 - GOLF"_s);
+    EXPECT_EQ(selectedRow(), 3);
+    EXPECT_EQ(entry()->text(), u"unsaved"_s);
+}
+
+TEST_F(SlotList, openingAnotherFolderKeepsSelectionAndEditor) {
+    openFolder(profileA());
+    select(3);
+    const QString other = makeProfile(u"profileB"_s, {{u"04.BIN"_s, presetBytes("OTHER", "b", 7)}});
+    openFolder(other);
+    EXPECT_EQ(lines(), (QStringList{u"00 - (empty)"_s, u"01 - (empty)"_s, u"02 - (empty)"_s, u"03 - (empty)"_s,
+                                    u"04 - OTHER"_s}));
+    EXPECT_EQ(selectedRow(), 3);
+    EXPECT_EQ(profile.selectedSlot, 3);
+    EXPECT_TRUE(editorEnabled());
+    EXPECT_EQ(entry()->text(), u"field three"_s);
+    // The availability rule sees that slot 03 is now empty: nothing is asked or written.
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.kinds(), (QStringList{u"directory"_s, u"directory"_s}));
+}
+
+TEST_F(SlotList, emptyAndZeroByteSlotsAndNoSlotFiles) {
+    openFolder(makeProfile(u"zero"_s, {{u"01.bin"_s, QByteArray()}}));
+    EXPECT_EQ(lines(), (QStringList{u"00 - (empty)"_s, u"01 - "_s}));
+    select(1);
+    EXPECT_TRUE(editorEnabled());
+    select(0);
+    EXPECT_FALSE(editorEnabled());
+    EXPECT_EQ(entry()->text(), QString());
+
+    openFolder(makeProfile(u"none"_s, {}));
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+}
+
+TEST_F(SlotList, failedScanShowsWhatWasReadAndResetsTheEditor) {
+    const QString folder = profileA();
+    openFolder(folder);
+    select(3);
+    QFile::remove(slotPath(folder, u"01.bin"_s));
+    QDir().mkdir(slotPath(folder, u"01.bin"_s)); // a folder where a slot file is expected
+    press(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].contains(QDir::toNativeSeparators(slotPath(folder, u"01.bin"_s))))
+        << dialogs.errors()[0].toStdString();
+    EXPECT_EQ(lines(), QStringList{u"00 - M3GTRCAREERSTART (BL15)"_s});
+    EXPECT_EQ(selectedRow(), -1);
+    EXPECT_FALSE(editorEnabled());
+    EXPECT_EQ(entry()->text(), QString());
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.errors().size(), 1);
+}
+
+TEST_F(SlotList, unusableNamesFileIsReportedOnceAndTheOpenCompletes) {
+    registry->slotPresetNameHash(slotfile::fingerprintRegion(presetBytes("", "", 1)), u"kept"_s, false);
+    writeFile(PresetRegistry::kFileName, "{\"cut off");
+    openFolder(profileA());
+    press(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].contains(PresetRegistry::kFileName)) << dialogs.errors()[0].toStdString();
+    EXPECT_EQ(lines()[1], u"01 - SUPRA (kept)"_s);
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "support/windowfixture.h"
+#include "slots/slottable.h"
+#include "ui/pathshortening.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SlotOperations : public WindowTest {
+protected:
+    QString folder;
+    const QByteArray gti = presetBytes("GTI", "old name", 3);
+    void SetUp() override {
+        WindowTest::SetUp();
+        folder = makeProfile(u"profile"_s, {{u"00.bin"_s, stockPreset()},
+                                            {u"03.bin"_s, gti},
+                                            {u"04.bin"_s, presetBytes("GTI", "twin", 3)}}); // same fingerprint
+        openFolder(folder);
+        dialogs.asked.clear();
+    }
+    QString fp(const QByteArray& bytes) const { return slotfile::fingerprint(bytes); }
+    QByteArray withName(const QByteArray& bytes, const char* name) const {
+        return bytes.left(40) + QByteArray(name).leftJustified(32, '\0') + bytes.mid(72);
+    }
+};
+
+TEST_F(SlotOperations, tagAndSaveWritesNameFieldAndRecordsIt) {
+    select(3);
+    EXPECT_EQ(entry()->text(), u"old name"_s);
+    typeName(u"Zed"_s);
+    press(Qt::Key_S, Qt::ControlModifier, entry()); // works while the entry has the focus
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withName(gti, "Zed"));
+    EXPECT_EQ(readFile(PresetRegistry::kFileName), "{\n    \"" + fp(gti).toLatin1() + "\": \"Zed\"\n}");
+    // The twin in slot 04 shares the fingerprint, so it is named too.
+    EXPECT_EQ(lines().mid(3), (QStringList{u"03 - GTI (Zed)"_s, u"04 - GTI (Zed)"_s}));
+    EXPECT_EQ(entry()->text(), u"Zed"_s);
+    EXPECT_EQ(status(), u"Slot 3 saved"_s);
+}
+
+TEST_F(SlotOperations, emptyNameClearsTheFieldAndIsRecorded) {
+    select(3);
+    typeName(QString());
+    child<QPushButton>("nameSaveBtn")->click();
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withName(gti, ""));
+    EXPECT_EQ(lines()[3], u"03 - GTI ()"_s);
+    select(4); // the user's empty name wins over the twin's name field
+    EXPECT_EQ(entry()->text(), QString());
+}
+
+TEST_F(SlotOperations, stockPresetKeepsItsStockNameAndRecordsNothing) {
+    select(0);
+    EXPECT_EQ(entry()->text(), u"BL15"_s);
+    typeName(u"Mine"_s);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(slotPath(folder, u"00.bin"_s)), withName(stockPreset(), "Mine"));
+    EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
+    EXPECT_EQ(entry()->text(), u"BL15"_s);
+    EXPECT_EQ(lines()[0], u"00 - M3GTRCAREERSTART (BL15)"_s);
+    EXPECT_EQ(status(), u"Slot 0 saved"_s);
+}
+
+TEST_F(SlotOperations, nameThatDoesNotFitIsRefusedByBothSaves) {
+    select(3);
+    typeName(u"Caf\u00e9"_s); // the entry admits letters of any script
+    ASSERT_EQ(entry()->text(), u"Caf\u00e9"_s);
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s}));
+    EXPECT_TRUE(dialogs.errors()[0].contains(u"32 characters"_s));
+    EXPECT_TRUE(dialogs.errors()[0].contains(u"ASCII"_s));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
+    EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
+}
+
+TEST_F(SlotOperations, longNameFromTheNamesFileIsShownButNotWritten) {
+    const QString longName = QString(40, u'L');
+    writeFile(PresetRegistry::kFileName, "{\"" + fp(gti).toLatin1() + "\": \"" + longName.toLatin1() + "\"}");
+    press(Qt::Key_R, Qt::ControlModifier);
+    select(3);
+    EXPECT_EQ(entry()->text(), longName);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.kinds(), QStringList{u"error"_s});
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
+}
+
+TEST_F(SlotOperations, capsLockMakesNoDifferenceAndShiftMeansSaveAs) {
+    select(3);
+    QTest::keyClick(window.get(), 'S', Qt::ControlModifier); // upper-case letter
+    EXPECT_EQ(status(), u"Slot 3 saved"_s);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.kinds(), QStringList{u"save"_s}); // cancelled
+}
+
+TEST_F(SlotOperations, saveAsWritesANamedCopyAndLeavesTheSlotFile) {
+    select(3);
+    typeName(u"Copy"_s);
+    const QString target = cwd.file(u"exports/copy.bin"_s);
+    QDir().mkpath(cwd.file(u"exports"_s));
+    dialogs.answers.push_back(target);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.kinds(), QStringList{u"save"_s});
+    EXPECT_EQ(dialogs.last().title, u"Save NFSMW preset as..."_s);
+    EXPECT_EQ(dialogs.last().filter, u"NFSMW Binary preset (*.bin)"_s);
+    EXPECT_EQ(dialogs.last().proposedName, u"Copy"_s);
+    EXPECT_EQ(dialogs.last().defaultSuffix, u"bin"_s);
+    EXPECT_EQ(readFile(target), withName(gti, "Copy"));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
+    EXPECT_EQ(lines()[3], u"03 - GTI (Copy)"_s); // shared fingerprint
+    EXPECT_EQ(status(), u"Slot 3 saved to "_s + shortenPath(target, 72));
+    EXPECT_EQ(dirs.userDirPaths().value(u"exportSlotDir"_s), cwd.file(u"exports"_s));
+}
+
+TEST_F(SlotOperations, saveAsOntoTheSlotFileActsLikeSave) {
+    select(3);
+    typeName(u"Self"_s);
+    dialogs.answers.push_back(slotPath(folder, u"03.bin"_s));
+    child<QPushButton>("nameSaveAsBtn")->click();
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withName(gti, "Self"));
+}
+
+TEST_F(SlotOperations, failedCopyIsReportedAndNothingIsRecorded) {
+    select(3);
+    writeFile(cwd.file(u"plainfile"_s), "x");
+    const QString target = cwd.file(u"plainfile/copy.bin"_s); // below a regular file
+    dialogs.answers.push_back(target);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].contains(QDir::toNativeSeparators(target)));
+    EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
+    EXPECT_EQ(status(), u"Ready"_s);
+}
+
+TEST_F(SlotOperations, importKeepsEachReplacedFileAsATimestampedBackup) {
+    select(3);
+    const QByteArray first = presetBytes("GTI", "imported one", 21), second = presetBytes("GTI", "", 22);
+    writeFile(cwd.file(u"first.bin"_s), first);
+    writeFile(cwd.file(u"second.BIN"_s), second);
+    dialogs.answers = {cwd.file(u"first.bin"_s), cwd.file(u"second.BIN"_s)};
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.last().title, u"Import preset"_s);
+    EXPECT_EQ(dialogs.last().filter, u"NFSMW Binary Preset (*.bin *.BIN)"_s);
+    EXPECT_EQ(entry()->text(), u"imported one"_s);
+    EXPECT_EQ(lines()[3], u"03 - GTI (imported one)"_s);
+    EXPECT_EQ(status(), shortenPath(cwd.file(u"first.bin"_s), 72) + u" imported to slot 3"_s);
+    child<QPushButton>("nameImportPresetBtn")->click();
+
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'|').toStdString();
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), second);
+    const QStringList backups = QDir(folder + u"/Presets"_s).entryList({u"03_*.bak"_s}, QDir::Files, QDir::Name);
+    ASSERT_EQ(backups.size(), 2);
+    EXPECT_EQ(readFile(slotPath(folder, backups[0])), gti);
+    EXPECT_EQ(readFile(slotPath(folder, backups[1])), first);
+    const QRegularExpression pattern(u"^03_\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d(\\.\\d{6})?\\.bak$"_s);
+    EXPECT_TRUE(pattern.match(backups[0]).hasMatch()) << backups[0].toStdString();
+    EXPECT_EQ(lines().size(), 5); // backups are not slots
+    EXPECT_EQ(lines()[3], u"03 - GTI ()"_s);
+    EXPECT_EQ(entry()->text(), QString());
+    EXPECT_EQ(registry->lookup(fp(first)), u"imported one"_s);
+    EXPECT_EQ(dirs.userDirPaths().value(u"importSlotDir"_s), cwd.path());
+}
+
+TEST_F(SlotOperations, importOfAnotherXnameChangesNothing) {
+    select(3);
+    writeFile(cwd.file(u"other.bin"_s), presetBytes("GOLF", "x", 30));
+    dialogs.answers.push_back(cwd.file(u"other.bin"_s));
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.errors(), QStringList{u"Preset has different XNAME from slot, please select a preset with the "
+                                            u"same XNAME as the slot."_s});
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
+    EXPECT_EQ(QDir(folder + u"/Presets"_s).entryList({u"*.bak"_s}).size(), 0);
+    EXPECT_EQ(status(), u"Ready"_s);
+    EXPECT_TRUE(dirs.userDirPaths().value(u"importSlotDir"_s)->isEmpty());
+}
+
+TEST_F(SlotOperations, importIntoUpperCaseSlotLeavesOneLowerCaseFile) {
+    const QString upper = makeProfile(u"upper"_s, {{u"02.BIN"_s, gti}});
+    openFolder(upper);
+    select(2);
+    writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "new", 40));
+    dialogs.answers.push_back(cwd.file(u"pick.bin"_s));
+    press(Qt::Key_I, Qt::ControlModifier);
+    const QStringList files = QDir(upper + u"/Presets"_s).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2) << files.join(u',').toStdString();
+    EXPECT_EQ(files[0], u"02.bin"_s);
+    EXPECT_TRUE(files[1].endsWith(u".bak"_s));
+    EXPECT_EQ(readFile(slotPath(upper, files[1])), gti);
+}
+
+TEST_F(SlotOperations, cancelledDialogsChangeNothing) {
+    select(3);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.kinds(), (QStringList{u"save"_s, u"open"_s}));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
+    EXPECT_EQ(QDir(folder + u"/Presets"_s).count(), 5u); // ".", "..", three slot files
+    EXPECT_EQ(status(), u"Ready"_s);
+}
+
+TEST_F(SlotOperations, nothingActsBeforeAFilledSlotIsLoaded) {
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_I, Qt::ControlModifier);
+    select(1); // "(empty)"
+    EXPECT_FALSE(editorEnabled());
+    for (const char* name : {"nameLbl"})
+        EXPECT_FALSE(child<QWidget>(name)->isEnabled());
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(SlotOperations, slotFileGoneAfterTheScanIsReportedAndTheWindowStaysUsable) {
+    select(3);
+    QFile::remove(slotPath(folder, u"03.bin"_s));
+    QDir().mkdir(slotPath(folder, u"03.bin"_s)); // a folder where the slot file was
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s})); // no save dialog for an unreadable slot
+    EXPECT_TRUE(dialogs.errors()[0].contains(QDir::toNativeSeparators(slotPath(folder, u"03.bin"_s))));
+    QDir().rmdir(slotPath(folder, u"03.bin"_s));
+    writeFile(slotPath(folder, u"03.bin"_s), gti);
+    select(4);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(status(), u"Slot 4 saved"_s);
+}
+
+TEST_F(SlotOperations, namesFileThatCannotBeWrittenStopsAfterTheSlotWrite) {
+    QDir().mkdir(PresetRegistry::kFileName); // a folder where the names file belongs
+    select(3);
+    typeName(u"Kept"_s);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withName(gti, "Kept"));
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].contains(PresetRegistry::kFileName));
+    EXPECT_EQ(status(), u"Ready"_s);
+    // Once the file can be written, the name kept in memory goes out with the next one.
+    QDir().rmdir(PresetRegistry::kFileName);
+    select(0);
+    select(3);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(readFile(PresetRegistry::kFileName).contains("\"Kept\""));
+}
+
+TEST_F(SlotOperations, directoriesFileThatCannotBeWrittenIsToldOnceAndNeverStopsAnOperation) {
+    QFile::remove(UserDirPaths::kFileName);
+    QDir().mkdir(UserDirPaths::kFileName);
+    select(3);
+    QDir().mkpath(cwd.file(u"out"_s));
+    dialogs.answers = {cwd.file(u"out/a.bin"_s), cwd.file(u"out/b.bin"_s)};
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QFileInfo::exists(cwd.file(u"out/b.bin"_s)));
+    EXPECT_EQ(status(), u"Slot 3 saved to "_s + shortenPath(cwd.file(u"out/b.bin"_s), 72));
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].contains(UserDirPaths::kFileName));
+}
+
+} // namespace

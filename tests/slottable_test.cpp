@@ -1,0 +1,120 @@
+#include "slots/slottable.h"
+
+#include "formats/slotpresetfile.h"
+#include "store/presetregistry.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(SlotFileName, onlyLabelPlusExactExtension) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"00.bin", 0},      {"05.BIN", 5},        {"09.bin", 9},       {"10.bin", 10},    {"100.bin", 100},
+        {"5.bin", {}},      {"005.bin", {}},      {"05.Bin", {}},      {"010.bin", {}},   {"backup.bin", {}},
+        {"03_2024-11-05 09-03-27.081500.bak", {}}, {"03.bin.bak", {}}, {"9999.bin", 9999}, {"10000.bin", {}},
+        {"99999999999999999999.bin", {}},
+    };
+    for (const auto& [name, number] : cases)
+        EXPECT_EQ(slotNumberOf(QString::fromLatin1(name)), number) << name;
+    EXPECT_EQ(slotLabel(3), u"03"_s);
+    EXPECT_EQ(slotLabel(100), u"100"_s);
+}
+
+class Scan : public ::testing::Test {
+protected:
+    QTemporaryDir profile;
+    QString presets() const { return profile.filePath(u"Presets"_s); }
+    void SetUp() override { QDir(profile.path()).mkdir(u"Presets"_s); }
+    void put(const QString& name, const QByteArray& bytes) { writeFile(presets() + u'/' + name, bytes); }
+    ScanResult scan() const { return scanPresetsFolder(profile.path()); }
+};
+
+TEST_F(Scan, gapsBecomeEmptySlots) {
+    put(u"00.bin"_s, "a");
+    put(u"01.bin"_s, "b");
+    put(u"03.bin"_s, "d");
+    put(u"5.bin"_s, "x");
+    put(u"05.Bin"_s, "x");
+    put(u"07.bak"_s, "x");
+    const ScanResult result = scan();
+    ASSERT_TRUE(result.complete());
+    ASSERT_EQ(result.table.size(), 4u);
+    EXPECT_EQ(result.table[2].bytes, std::nullopt);
+    EXPECT_EQ(result.table[3].label, u"03"_s);
+    EXPECT_EQ(result.table[3].bytes, QByteArray("d"));
+}
+
+TEST_F(Scan, highestNumberSetsTheCount) {
+    for (int n = 0; n <= 15; ++n)
+        put(slotLabel(n) + u".bin"_s, QByteArray::number(n));
+    put(u"100.bin"_s, "hundred");
+    const ScanResult result = scan();
+    ASSERT_EQ(result.table.size(), 101u);
+    EXPECT_EQ(result.table[16].bytes, std::nullopt);
+    EXPECT_EQ(result.table[99].bytes, std::nullopt);
+    EXPECT_EQ(result.table[100].bytes, QByteArray("hundred"));
+}
+
+TEST_F(Scan, upperCaseExtensionAndLowerCasePreferred) {
+    put(u"05.BIN"_s, "upper");
+    put(u"02.bin"_s, "lower");
+    put(u"02.BIN"_s, "upper");
+    const ScanResult result = scan();
+    ASSERT_EQ(result.table.size(), 6u);
+    EXPECT_EQ(result.table[5].bytes, QByteArray("upper"));
+    if (QFileInfo::exists(presets() + u"/02.BIN"_s) && readFile(presets() + u"/02.BIN"_s) == "upper") {
+        EXPECT_EQ(result.table[2].bytes, QByteArray("lower"));
+        EXPECT_EQ(checkExtCasePath(profile.path(), 2), presets() + u"/02.bin"_s);
+    }
+    EXPECT_EQ(checkExtCasePath(profile.path(), 5), presets() + u"/05.BIN"_s);
+    EXPECT_EQ(checkExtCasePath(profile.path(), 4), presets() + u"/04.BIN"_s);
+}
+
+TEST_F(Scan, zeroByteFileIsNotEmptyAndNoSlotFileGivesNoSlots) {
+    EXPECT_TRUE(scan().complete());
+    EXPECT_TRUE(scan().table.empty());
+    put(u"00.bin"_s, QByteArray());
+    const ScanResult result = scan();
+    ASSERT_EQ(result.table.size(), 1u);
+    EXPECT_EQ(result.table[0].bytes, QByteArray());
+}
+
+TEST_F(Scan, unreadableSlotFileStopsTheScanAndNamesIt) {
+    put(u"00.bin"_s, "a");
+    QDir(presets()).mkdir(u"02.bin"_s);
+    put(u"04.bin"_s, "e");
+    const ScanResult result = scan();
+    EXPECT_FALSE(result.complete());
+    EXPECT_TRUE(result.error.contains(u"02.bin"_s)) << result.error.toStdString();
+    EXPECT_EQ(result.table.size(), 2u);
+}
+
+TEST_F(Scan, vanishedPresetsFolderIsReported) {
+    QDir(presets()).removeRecursively();
+    const ScanResult result = scan();
+    EXPECT_FALSE(result.complete());
+    EXPECT_TRUE(result.error.contains(u"Presets"_s));
+}
+
+TEST(DisplayLine, showsXnameAndNameWhenKnown) {
+    TemporaryWorkingDir cwd;
+    const QByteArray named = presetBytes("CAR", "field", 1);
+    const QByteArray emptyName = presetBytes("CAR2", "field", 2);
+    PresetRegistry registry(PresetRegistry::kFileName, {{slotfile::fingerprint(presetBytes("X", "", 9)), u"BL2"_s}});
+    registry.slotPresetNameHash(slotfile::fingerprintRegion(named), u"Mine"_s, false);
+    registry.slotPresetNameHash(slotfile::fingerprintRegion(emptyName), QString(), false);
+    const std::vector<Slot> table{
+        {u"00"_s, named},        {u"01"_s, emptyName},      {u"02"_s, std::nullopt},
+        {u"03"_s, QByteArray()}, {u"04"_s, presetBytes("CAR", "field", 3)}, {u"05"_s, presetBytes("STOCKX", "", 9)}};
+    EXPECT_EQ(displayLines(table, registry),
+              (QStringList{u"00 - CAR (Mine)"_s, u"01 - CAR2 ()"_s, u"02 - (empty)"_s, u"03 - "_s, u"04 - CAR"_s,
+                           u"05 - STOCKX (BL2)"_s}));
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "support/fakedialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+QString FakeDialogs::nextAnswer() {
+    if (answers.empty())
+        return {};
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QStringList FakeDialogs::errors() const {
+    QStringList texts;
+    for (const Asked& a : asked)
+        if (a.kind == u"error"_s)
+            texts.append(a.text);
+    return texts;
+}
+
+QStringList FakeDialogs::kinds() const {
+    QStringList list;
+    for (const Asked& a : asked)
+        list.append(a.kind);
+    return list;
+}
+
+QString FakeDialogs::chooseDirectory(QWidget*, const QString& title) {
+    asked.push_back({u"directory"_s, title, {}, {}, {}, {}});
+    return nextAnswer();
+}
+
+QString FakeDialogs::openFile(QWidget*, const QString& title, const QString& filter) {
+    asked.push_back({u"open"_s, title, filter, {}, {}, {}});
+    return nextAnswer();
+}
+
+QString FakeDialogs::saveFile(QWidget*, const QString& title, const QString& filter, const QString& proposedName,
+                              const QString& defaultSuffix) {
+    asked.push_back({u"save"_s, title, filter, proposedName, defaultSuffix, {}});
+    return nextAnswer();
+}
+
+void FakeDialogs::error(QWidget*, const QString& title, const QString& text) {
+    asked.push_back({u"error"_s, title, {}, {}, {}, text});
+}
+
+void FakeDialogs::information(QWidget*, const QString& title, const QString& text) {
+    asked.push_back({u"information"_s, title, {}, {}, {}, text});
+}
+
+void FakeDialogs::runModal(QDialog& dialog) {
+    asked.push_back({u"modal"_s, dialog.windowTitle(), {}, {}, {}, {}});
+    dialog.show();
+    // As exec() would: the dialog has the focus before the user acts.
+    QTest::qWaitFor([&dialog] {
+        return dialog.isActiveWindow() && QApplication::focusWidget() && QApplication::focusWidget()->window() == &dialog;
+    });
+    if (modalScript)
+        modalScript(dialog);
+    if (dialog.isVisible())
+        dialog.reject();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Answers every dialog from a script and records what it was asked.
+class FakeDialogs final : public Dialogs {
+public:
+    struct Asked {
+        QString kind; // "directory", "open", "save", "error", "information", "modal"
+        QString title;
+        QString filter;
+        QString proposedName;
+        QString defaultSuffix;
+        QString text;
+    };
+
+    // Answers for the directory, open and save dialogs, in the order they are asked; none left means Cancel.
+    std::deque<QString> answers;
+    // Runs while a modal child window is shown; the window is closed afterwards if still open.
+    std::function<void(QDialog&)> modalScript;
+    std::vector<Asked> asked;
+
+    QStringList errors() const;
+    QStringList kinds() const;
+    const Asked& last() const { return asked.back(); }
+
+    QString chooseDirectory(QWidget* parent, const QString& title) override;
+    QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& proposedName,
+                     const QString& defaultSuffix) override;
+    void error(QWidget* parent, const QString& title, const QString& text) override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+    void runModal(QDialog& dialog) override;
+
+private:
+    QString nextAnswer();
+};

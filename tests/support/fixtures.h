@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A slot preset file: `size` bytes, XNAME at 8, name at 40, and a fingerprint region filled from `seed`
+// (different seeds give different fingerprints).
+QByteArray presetBytes(const QByteArray& xname, const QByteArray& name, int seed, qsizetype size = 700);
+
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+// Makes the process's working directory a fresh temporary folder for the lifetime of the object.
+class TemporaryWorkingDir {
+public:
+    TemporaryWorkingDir();
+    ~TemporaryWorkingDir();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "formats/slotpresetfile.h"
+#include "slots/profilestate.h"
+#include "store/presetregistry.h"
+#include "store/userdirpaths.h"
+#include "support/fakedialogs.h"
+#include "support/fixtures.h"
+#include "ui/mainwindow.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Types any text, one key press and release per character (QTest::keyClicks takes ASCII only).
+inline void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        const auto key = c.unicode() < 0x80 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
+// The real window with scripted dialogs, in its own working directory. One stock preset is known to the
+// registry: stockPreset(), named "BL15".
+class WindowTest : public ::testing::Test {
+protected:
+    static QByteArray stockPreset() { return presetBytes("M3GTRCAREERSTART", "field", 99); }
+
+    void SetUp() override {
+        registry = std::make_unique<PresetRegistry>(
+            PresetRegistry::kFileName,
+            QHash<QString, QString>{{slotfile::fingerprint(stockPreset()), QStringLiteral("BL15")}});
+        window = std::make_unique<MainWindow>(profile, *registry, dirs, dialogs);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // A profile folder below the working directory holding "Presets" with the given slot files.
+    QString makeProfile(const QString& name, const QMap<QString, QByteArray>& files, bool withPresets = true) {
+        const QString folder = cwd.file(name);
+        QDir().mkpath(withPresets ? folder + QStringLiteral("/Presets") : folder);
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            writeFile(folder + QStringLiteral("/Presets/") + it.key(), it.value());
+        return folder;
+    }
+    QString slotPath(const QString& folder, const QString& file) const { return folder + QStringLiteral("/Presets/") + file; }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* target = nullptr) {
+        QTest::keyClick(target ? target : window.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void openFolder(const QString& folder) {
+        dialogs.answers.push_back(folder);
+        press(Qt::Key_O, Qt::ControlModifier);
+    }
+    void select(int row) {
+        QListWidget* l = list();
+        l->scrollToItem(l->item(row));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+    }
+    // Replaces the name entry's text the way a user would: select all, delete, type.
+    void typeName(const QString& text) {
+        entry()->setFocus();
+        entry()->selectAll();
+        press(Qt::Key_Delete, Qt::NoModifier, entry());
+        typeText(entry(), text);
+    }
+
+    template <class T> T* child(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QListWidget* list() const { return child<QListWidget>("presetListbox"); }
+    QLineEdit* entry() const { return child<QLineEdit>("nameEntry"); }
+    QString status() const { return child<QLabel>("statusLabel")->text(); }
+    QStringList lines() const {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts.append(list()->item(i)->text());
+        return texts;
+    }
+    int selectedRow() const {
+        const auto items = list()->selectedItems();
+        return items.isEmpty() ? -1 : list()->row(items.first());
+    }
+    bool editorEnabled() const { return entry()->isEnabled(); }
+
+    TemporaryWorkingDir cwd;
+    FakeDialogs dialogs;
+    ProfileState profile;
+    std::unique_ptr<PresetRegistry> registry;
+    UserDirPaths dirs;
+    std::unique_ptr<MainWindow> window;
+};
