@@ -1,6 +1,6 @@
 #include "slots/slotfileops.h"
 
-#include "slots/fileio.h"
+#include "store/fileio.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "slots/slottable.h"
 
 #include "formats/slotpresetfile.h"
-#include "slots/fileio.h"
+#include "store/fileio.h"
 #include "store/presetregistry.h"
 
 #include <QDir>

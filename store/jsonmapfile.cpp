@@ -1,42 +1,25 @@
 #include "store/jsonmapfile.h"
 
+#include "store/fileio.h"
 #include "store/jsonstringmap.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-Result<QByteArray> readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result<QByteArray>::failure(file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Result<QByteArray>::failure(file.errorString());
-    return Result<QByteArray>::success(bytes);
-}
-
-} // namespace
-
-QString JsonMapFile::displayPath() const {
-    return QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
-}
+JsonMapFile::JsonMapFile(const QString& path) : m_path(QFileInfo(path).absoluteFilePath()) {}
 
 JsonMapFile::Loaded JsonMapFile::load() const {
     if (!QFileInfo(m_path).isFile())
         return {};
-    const auto bytes = readWhole(m_path);
+    const auto bytes = readWholeFile(m_path);
     if (!bytes)
-        return {State::Unusable, {}, u"Cannot read file %1:\n%2."_s.arg(displayPath(), bytes.error())};
+        return {State::Unusable, {}, bytes.error()};
     auto map = jsonmap::decode(*bytes);
     if (!map)
-        return {State::Unusable, {}, u"The file %1 cannot be used: %2."_s.arg(displayPath(), map.error())};
+        return {State::Unusable, {}, u"The file %1 cannot be used: %2."_s.arg(nativePath(m_path), map.error())};
     return {State::Loaded, map.value(), {}};
 }
 
@@ -50,18 +33,12 @@ Status JsonMapFile::keepUnusableFile() const {
     QFile file(m_path);
     if (!file.rename(aside))
         return Status::failure(u"Cannot keep the unusable file %1 as %2:\n%3."_s.arg(
-            displayPath(), QDir::toNativeSeparators(QFileInfo(aside).absoluteFilePath()), file.errorString()));
+            nativePath(m_path), nativePath(aside), file.errorString()));
     return Status::success();
 }
 
 Status JsonMapFile::save(const OrderedStringMap& map) const {
     if (Status kept = keepUnusableFile(); !kept)
         return kept;
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(jsonmap::encode(map));
-        if (file.commit())
-            return Status::success();
-    }
-    return Status::failure(u"Cannot write file %1:\n%2."_s.arg(displayPath(), file.errorString()));
+    return writeFileAtomically(m_path, jsonmap::encode(map));
 }

@@ -5,10 +5,11 @@
 
 #include <QString>
 
-// One of the tool's JSON files in the working directory.
+// One of the tool's JSON files. A relative path is taken in the working directory, which never changes while the
+// program runs; it is made absolute once so every message says where the file is.
 class JsonMapFile {
 public:
-    explicit JsonMapFile(QString path) : m_path(std::move(path)) {}
+    explicit JsonMapFile(const QString& path);
 
     enum class State { Absent, Loaded, Unusable };
     struct Loaded {
@@ -24,8 +25,6 @@ public:
     // gone wrong) is first kept beside it under a new name, so it is never lost.
     Status save(const OrderedStringMap& map) const;
 
-    const QString& path() const { return m_path; }
-    QString displayPath() const;
 
 private:
     Status keepUnusableFile() const;

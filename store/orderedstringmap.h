@@ -15,7 +15,6 @@ public:
 
     void set(const QString& key, const QString& value);
     std::optional<QString> value(const QString& key) const;
-    bool contains(const QString& key) const { return m_index.contains(key); }
     const QList<Entry>& entries() const { return m_entries; }
     qsizetype size() const { return m_entries.size(); }
     bool operator==(const OrderedStringMap& other) const { return m_entries == other.m_entries; }

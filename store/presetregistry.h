@@ -36,7 +36,6 @@ public:
     Status loadSlotPresetNames();
 
     const OrderedStringMap& userPresets() const { return m_userPresets; }
-    const JsonMapFile& file() const { return m_file; }
 
 private:
     JsonMapFile m_file;

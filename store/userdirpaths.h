@@ -26,7 +26,6 @@ public:
     Status setAndSave(const QString& key, const QString& value);
 
     const OrderedStringMap& userDirPaths() const { return m_map; }
-    const JsonMapFile& file() const { return m_file; }
 
 private:
     JsonMapFile m_file;

@@ -2,7 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include "formats/slotpresetfile.h"
-#include "slots/fileio.h"
+#include "store/fileio.h"
 #include "slots/profilestate.h"
 #include "slots/slotfileops.h"
 #include "slots/slottable.h"

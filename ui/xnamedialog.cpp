@@ -1,6 +1,6 @@
 #include "ui/xnamedialog.h"
 
-#include "slots/fileio.h"
+#include "store/fileio.h"
 #include "ui/dialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/nameentryrule.h"

@@ -1,4 +1,4 @@
-#include "slots/fileio.h"
+#include "store/fileio.h"
 
 #include <QDir>
 #include <QFile>
