@@ -21,7 +21,11 @@ TEST_F(MainWindowStart, hasTitleSizeAndIcons) {
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16)));
     for (const char* name : {"openFilesFolderBtn", "reloadFilesFolderBtn", "toolsMenuBtn"})
-        EXPECT_EQ(child<QToolButton>(name)->icon().pixmap(QSize(24, 24)).size(), QSize(24, 24)) << name;
+    {
+        const QIcon icon = child<QToolButton>(name)->icon();
+        EXPECT_EQ(icon.pixmap(QSize(24, 24), 1.0).size(), QSize(24, 24)) << name;
+        EXPECT_EQ(icon.pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48)) << name; // crisp on high-DPI screens
+    }
     for (const char* name : {"nameSaveBtn", "nameSaveAsBtn", "nameImportPresetBtn"}) {
         EXPECT_FALSE(child<QPushButton>(name)->icon().isNull()) << name;
         EXPECT_TRUE(child<QPushButton>(name)->property("TabButton").toBool()) << name;

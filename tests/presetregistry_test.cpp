@@ -40,6 +40,24 @@ TEST_F(Registry, recordingAppendsNewAndReplacesInPlace) {
                                       "\": \"two\"\n}"));
 }
 
+TEST_F(Registry, namesFileHoldsExactlyTheExpectedTextAndReadsBack) {
+    const std::pair<char, QString> names[] = {
+        {1, QString::fromUtf16(u"inner\0NUL", 9)},
+        {2, u"quote \" and backslash \\"_s},
+        {3, u"tab\tnewline\ncr\rbs\bff\fctl\x01\x1f" u"del\x7f"_s},
+        {4, u"slash / stays"_s},
+        {5, QString()},
+        {6, u"caf\u00e9 \U0001F600"_s},
+    };
+    for (const auto& [fill, name] : names)
+        ASSERT_TRUE(registry.slotPresetNameHash(QByteArray(584, fill), name, false));
+    EXPECT_EQ(namesFile(), expectedText(u"userPresets_escapes.txt"_s));
+
+    PresetRegistry reader;
+    ASSERT_TRUE(reader.loadSlotPresetNames());
+    EXPECT_EQ(reader.userPresets(), registry.userPresets());
+}
+
 TEST_F(Registry, stockFingerprintIsNeverRecordedNorWritten) {
     EXPECT_EQ(registry.slotPresetNameHash(kStockRegion, u"mine"_s, false).value(), slotfile::md5Hex(kStockRegion));
     EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));

@@ -43,6 +43,16 @@ TEST_F(DirPaths, firstSaveWritesAllThreeKeys) {
     EXPECT_EQ(again.userDirPaths(), dirs.userDirPaths());
 }
 
+TEST_F(DirPaths, windowsPathsAndNonAsciiAreEscapedAndReadBackIdentical) {
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, u"C:\\Games\\NFSMW\\Profil \u00e9t\u00e9"_s));
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kImportSlotDir, winpath::directoryPart(u"C:\\x.bin"_s)));
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kExportSlotDir, winpath::directoryPart(u"/home/player/presets/a.bin"_s)));
+    EXPECT_EQ(readFile(UserDirPaths::kFileName), expectedText(u"userDirPaths_windows.txt"_s));
+    UserDirPaths nextRun;
+    ASSERT_TRUE(nextRun.loadUserDirPaths());
+    EXPECT_EQ(nextRun.userDirPaths(), dirs.userDirPaths());
+}
+
 TEST_F(DirPaths, missingKeysComeBackAtTheEndAndUnknownKeysStay) {
     writeFile(UserDirPaths::kFileName, "{\"mine\": \"kept\", \"exportSlotDir\": \"C:\\\\x\"}");
     ASSERT_TRUE(dirs.loadUserDirPaths());

@@ -10,28 +10,38 @@ static void registerIcons() {
 namespace icons {
 namespace {
 
-QIcon embedded(const QString& name) {
+void ensureRegistered() {
     static const bool registered = (registerIcons(), true);
     Q_UNUSED(registered);
-    // QIcon picks up "name@2x.png" beside "name.png" by itself.
-    return QIcon(u":/icons/"_s + name);
+}
+
+// "name.png" and its double-size "name@2x.png". Both are added: Qt looks for @2x files by itself only when the
+// whole application runs at a ratio above 1, not for a high-DPI screen beside a normal one.
+QIcon embedded(const QString& stem) {
+    ensureRegistered();
+    QIcon icon;
+    icon.addFile(u":/icons/"_s + stem + u".png"_s);
+    icon.addFile(u":/icons/"_s + stem + u"@2x.png"_s);
+    return icon;
 }
 
 } // namespace
 
 QIcon windowIcon() {
-    QIcon icon = embedded(u"slotmark-32.png"_s);
+    ensureRegistered();
+    QIcon icon;
+    icon.addFile(u":/icons/slotmark-32.png"_s, QSize(32, 32));
     icon.addFile(u":/icons/slotmark-16.png"_s, QSize(16, 16));
     return icon;
 }
 
-QIcon open() { return embedded(u"open.png"_s); }
-QIcon reload() { return embedded(u"reload.png"_s); }
-QIcon tools() { return embedded(u"tools.png"_s); }
-QIcon changeXname() { return embedded(u"changexname.png"_s); }
-QIcon about() { return embedded(u"about.png"_s); }
-QIcon save() { return embedded(u"save.png"_s); }
-QIcon saveAs() { return embedded(u"saveas.png"_s); }
-QIcon import() { return embedded(u"import.png"_s); }
+QIcon open() { return embedded(u"open"_s); }
+QIcon reload() { return embedded(u"reload"_s); }
+QIcon tools() { return embedded(u"tools"_s); }
+QIcon changeXname() { return embedded(u"changexname"_s); }
+QIcon about() { return embedded(u"about"_s); }
+QIcon save() { return embedded(u"save"_s); }
+QIcon saveAs() { return embedded(u"saveas"_s); }
+QIcon import() { return embedded(u"import"_s); }
 
 } // namespace icons

@@ -33,6 +33,14 @@ QByteArray readFile(const QString& path) {
     return file.readAll();
 }
 
+QByteArray expectedText(const QString& dataFile) {
+    QByteArray text = readFile(QStringLiteral(SLOTMARK_TEST_DATA "/") + dataFile);
+#ifdef Q_OS_WIN
+    text.replace("\n", "\r\n");
+#endif
+    return text;
+}
+
 TemporaryWorkingDir::TemporaryWorkingDir() : m_previous(QDir::currentPath()) {
     QDir::setCurrent(m_dir.path());
 }

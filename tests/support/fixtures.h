@@ -11,6 +11,9 @@ QByteArray presetBytes(const QByteArray& xname, const QByteArray& name, int seed
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 
+// A file of tests/data, with its "\n" line ends turned into the platform's.
+QByteArray expectedText(const QString& dataFile);
+
 // Makes the process's working directory a fresh temporary folder for the lifetime of the object.
 class TemporaryWorkingDir {
 public:
