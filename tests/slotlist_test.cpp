@@ -102,6 +102,19 @@ TEST_F(SlotList, openingAnotherFolderKeepsSelectionAndEditor) {
     EXPECT_EQ(dialogs.kinds(), (QStringList{u"directory"_s, u"directory"_s}));
 }
 
+TEST_F(SlotList, folderWithFewerSlotsLeavesNoLineSelected) {
+    openFolder(profileA());
+    select(3);
+    openFolder(makeProfile(u"small"_s, {{u"00.bin"_s, presetBytes("ONE", "", 5)}}));
+    EXPECT_EQ(lines(), QStringList{u"00 - ONE"_s});
+    EXPECT_EQ(selectedRow(), -1);
+    EXPECT_EQ(profile.selectedSlot, 3);
+    EXPECT_EQ(entry()->text(), u"field three"_s);
+    press(Qt::Key_S, Qt::ControlModifier); // slot 3 no longer exists: nothing happens
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+    EXPECT_EQ(status(), u"Ready"_s);
+}
+
 TEST_F(SlotList, emptyAndZeroByteSlotsAndNoSlotFiles) {
     openFolder(makeProfile(u"zero"_s, {{u"01.bin"_s, QByteArray()}}));
     EXPECT_EQ(lines(), (QStringList{u"00 - (empty)"_s, u"01 - "_s}));

@@ -84,6 +84,8 @@ void MainWindow::replaceSlotLines(const QStringList& lines) {
     // Texts are replaced in place: the selected position and the scroll position stay, and no selection
     // event reaches loadSlot.
     const QSignalBlocker blocker(m_presetList);
+    const QList<QListWidgetItem*> selected = m_presetList->selectedItems();
+    const int selectedRow = selected.isEmpty() ? -1 : m_presetList->row(selected.constFirst());
     while (m_presetList->count() > lines.size())
         delete m_presetList->takeItem(m_presetList->count() - 1);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -92,6 +94,11 @@ void MainWindow::replaceSlotLines(const QStringList& lines) {
         else
             m_presetList->addItem(lines[i]);
     }
+    // Removing the selected line would make Qt select a neighbour; a position past the end selects nothing.
+    if (selectedRow >= 0 && selectedRow < m_presetList->count())
+        m_presetList->setCurrentRow(selectedRow, QItemSelectionModel::ClearAndSelect);
+    else
+        m_presetList->clearSelection();
 }
 
 void MainWindow::setNameEditorEnabled(bool enabled) {
