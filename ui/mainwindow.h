@@ -12,7 +12,6 @@ class QPushButton;
 class QToolButton;
 class UserDirPaths;
 struct ProfileState;
-class Status;
 
 // The single window: top bar (open, reload, folder label, tools), slot list beside the name editor, status line.
 // Handlers take no arguments and work on the state they were given.
