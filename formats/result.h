@@ -7,7 +7,7 @@
 
 // The outcome of something that can fail: a value, or a short human reason why there is none.
 template <class T> class Result {
-public:
+  public:
     static Result success(T value) { return Result(std::move(value), {}); }
     static Result failure(QString why) { return Result(std::nullopt, std::move(why)); }
 
@@ -19,7 +19,7 @@ public:
     const T* operator->() const { return &*m_value; }
     const QString& error() const { return m_error; }
 
-private:
+  private:
     Result(std::optional<T> value, QString why) : m_value(std::move(value)), m_error(std::move(why)) {}
     std::optional<T> m_value;
     QString m_error;
@@ -27,7 +27,7 @@ private:
 
 // A step that gives nothing back but may fail with a reason.
 class Status {
-public:
+  public:
     static Status success() { return Status({}); }
     static Status failure(QString why) { return Status(std::move(why)); }
 
@@ -35,7 +35,7 @@ public:
     explicit operator bool() const { return ok(); }
     const QString& error() const { return m_error; }
 
-private:
+  private:
     explicit Status(QString why) : m_error(std::move(why)) {}
     QString m_error;
 };

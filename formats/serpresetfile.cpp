@@ -93,9 +93,9 @@ Result<QByteArray> rewriteSerPreset(const QByteArray& header, const SerPreset& p
 
     const bool longer = newXname.size() > preset.xname.size();
     if (longer && preset.filesizeData > std::numeric_limits<qint16>::max() - kFilesizeIncrease)
-        return R::failure(u"The file's size field (%1) cannot be raised by %2 for a longer XNAME."_s
-                              .arg(preset.filesizeData)
-                              .arg(kFilesizeIncrease));
+        return R::failure(
+            u"The file's size field (%1) cannot be raised by %2 for a longer XNAME."_s.arg(preset.filesizeData)
+                .arg(kFilesizeIncrease));
 
     const QByteArray from = preset.xname.toLatin1();
     const QByteArray to = newXname.toLatin1();

@@ -21,11 +21,11 @@ inline constexpr qsizetype kRegionSize = 584;
 // A name that fits the name field unchanged: at most 32 characters, all ASCII.
 // The only way to get one is from(), so a longer or non-ASCII name can never reach the writer.
 class StorableName {
-public:
+  public:
     static std::optional<StorableName> from(const QString& text);
     const QByteArray& bytes() const { return m_bytes; }
 
-private:
+  private:
     explicit StorableName(QByteArray bytes) : m_bytes(std::move(bytes)) {}
     QByteArray m_bytes;
 };
@@ -39,8 +39,12 @@ QByteArray rawField(const QByteArray& file, qsizetype offset);
 // Reading rule: the field with NULs stripped from its end only, one character per byte.
 // A byte above 0x7F is not ASCII and reads as U+FFFD, so it stays visible.
 QString readField(const QByteArray& file, qsizetype offset);
-inline QString readXname(const QByteArray& file) { return readField(file, kXnameOffset); }
-inline QString readName(const QByteArray& file) { return readField(file, kNameOffset); }
+inline QString readXname(const QByteArray& file) {
+    return readField(file, kXnameOffset);
+}
+inline QString readName(const QByteArray& file) {
+    return readField(file, kNameOffset);
+}
 
 // The bytes an in-place update writes, and where: the 32-byte name field at offset 40, preceded by
 // NUL padding when the file ends before offset 40.
@@ -58,6 +62,8 @@ QByteArray fingerprintRegion(const QByteArray& file);
 
 // Lowercase hex MD5 of the given bytes (for a fingerprint, of a fingerprint region).
 QString md5Hex(const QByteArray& data);
-inline QString fingerprint(const QByteArray& file) { return md5Hex(fingerprintRegion(file)); }
+inline QString fingerprint(const QByteArray& file) {
+    return md5Hex(fingerprintRegion(file));
+}
 
 } // namespace slotfile

@@ -60,11 +60,11 @@ Result<QByteArray> importPreset(const QString& slotFile, const QString& chosenPa
         QFile file(slotFile);
         if (!file.rename(backupPath))
             return R::failure(u"Cannot rename file %1 to %2:\n%3."_s.arg(nativePath(slotFile), nativePath(backupPath),
-                                                                        file.errorString()));
+                                                                         file.errorString()));
     }
     QFile source(chosenPath);
     if (!source.copy(targetPath))
         return R::failure(u"Cannot copy file %1 to %2:\n%3."_s.arg(nativePath(chosenPath), nativePath(targetPath),
-                                                                  source.errorString()));
+                                                                   source.errorString()));
     return chosen;
 }

@@ -8,7 +8,7 @@
 // One of the tool's JSON files. A relative path is taken in the working directory, which never changes while the
 // program runs; it is made absolute once so every message says where the file is.
 class JsonMapFile {
-public:
+  public:
     explicit JsonMapFile(const QString& path);
 
     enum class State { Absent, Loaded, Unusable };
@@ -25,8 +25,7 @@ public:
     // gone wrong) is first kept beside it under a new name, so it is never lost.
     Status save(const OrderedStringMap& map) const;
 
-
-private:
+  private:
     Status keepUnusableFile() const;
     QString m_path;
 };

@@ -10,7 +10,7 @@
 // Text keys to text values in insertion order. Setting a new key appends it; setting an existing key
 // replaces its value in place.
 class OrderedStringMap {
-public:
+  public:
     using Entry = QPair<QString, QString>;
 
     void set(const QString& key, const QString& value);
@@ -19,7 +19,7 @@ public:
     qsizetype size() const { return m_entries.size(); }
     bool operator==(const OrderedStringMap& other) const { return m_entries == other.m_entries; }
 
-private:
+  private:
     QList<Entry> m_entries;
     QHash<QString, qsizetype> m_index;
 };

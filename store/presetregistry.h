@@ -5,8 +5,8 @@
 #include "store/orderedstringmap.h"
 #include "store/stockpresets.h"
 
-#include <QHash>
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -14,7 +14,7 @@
 // Names presets by fingerprint: the stock table first, then the user's own names, which live in
 // "Slotmark_userPresets.txt" in the working directory.
 class PresetRegistry {
-public:
+  public:
     static inline const QString kFileName = QStringLiteral("Slotmark_userPresets.txt");
 
     // `stock` is the game's table; tests give one made from their own fixture presets.
@@ -37,7 +37,7 @@ public:
 
     const OrderedStringMap& userPresets() const { return m_userPresets; }
 
-private:
+  private:
     JsonMapFile m_file;
     QHash<QString, QString> m_stock;
     OrderedStringMap m_userPresets;

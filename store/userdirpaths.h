@@ -9,7 +9,7 @@
 // The last profile folder opened and the last import and export directories, kept in
 // "Slotmark_userDirPaths.txt" in the working directory. Recorded only: nothing reads them back to seed a dialog.
 class UserDirPaths {
-public:
+  public:
     static inline const QString kFileName = QStringLiteral("Slotmark_userDirPaths.txt");
     static inline const QString kOpenProfileDir = QStringLiteral("openProfileDir");
     static inline const QString kImportSlotDir = QStringLiteral("importSlotDir");
@@ -27,7 +27,7 @@ public:
 
     const OrderedStringMap& userDirPaths() const { return m_map; }
 
-private:
+  private:
     JsonMapFile m_file;
     OrderedStringMap m_map;
 };

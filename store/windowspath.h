@@ -5,7 +5,9 @@
 // Windows-style path pieces, with "/" and "\" both taken as separators.
 namespace winpath {
 
-inline bool isSeparator(QChar c) { return c == u'/' || c == u'\\'; }
+inline bool isSeparator(QChar c) {
+    return c == u'/' || c == u'\\';
+}
 
 // The drive at the front of a path: "C:" or a UNC share ("//server/share"); empty when there is none.
 QString drive(const QString& path);

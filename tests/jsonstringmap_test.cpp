@@ -52,8 +52,8 @@ TEST(JsonLayout, decodeKeepsFileOrder) {
 }
 
 TEST(JsonLayout, decodeRefusesAnythingButAnObjectOfStrings) {
-    for (const char* text : {"", "{", "{\"a\": \"b\"", "[]", "\"text\"", "{\"a\": 1}", "{\"a\": 1.5}",
-                             "{\"a\": null}", "{\"a\": {\"b\": \"c\"}}", "{\"a\": \"b\"} trailing", "\xff"}) {
+    for (const char* text : {"", "{", "{\"a\": \"b\"", "[]", "\"text\"", "{\"a\": 1}", "{\"a\": 1.5}", "{\"a\": null}",
+                             "{\"a\": {\"b\": \"c\"}}", "{\"a\": \"b\"} trailing", "\xff"}) {
         const auto decoded = jsonmap::decode(text);
         EXPECT_FALSE(decoded) << text;
         EXPECT_FALSE(decoded.error().isEmpty());

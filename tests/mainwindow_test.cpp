@@ -20,8 +20,7 @@ TEST_F(MainWindowStart, hasTitleSizeAndIcons) {
     EXPECT_EQ(window->minimumSize(), QSize(425, 300));
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16)));
-    for (const char* name : {"openFilesFolderBtn", "reloadFilesFolderBtn", "toolsMenuBtn"})
-    {
+    for (const char* name : {"openFilesFolderBtn", "reloadFilesFolderBtn", "toolsMenuBtn"}) {
         const QIcon icon = child<QToolButton>(name)->icon();
         EXPECT_EQ(icon.pixmap(QSize(24, 24), 1.0).size(), QSize(24, 24)) << name;
         EXPECT_EQ(icon.pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48)) << name; // crisp on high-DPI screens
@@ -113,7 +112,8 @@ TEST_F(MainWindowStart, onlyOpenToolsXnameAndAboutShortcutsAct) {
 
 TEST_F(MainWindowStart, altTDropsTheMenuAtTheButtonsBottomLeft) {
     auto* tools = child<QToolButton>("toolsMenuBtn");
-    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
         press(Qt::Key_T, modifiers);
         QMenu* menu = tools->menu();
         ASSERT_TRUE(menu->isVisible());

@@ -20,14 +20,14 @@ TEST(InputCallback, judgesFirstCharacterAndLengths) {
     const Case cases[] = {
         {u"_"_s, u"_"_s, true},
         {u"7"_s, u"7"_s, true},
-        {u"\u00e9"_s, u"\u00e9"_s, true},     // letter of another script
-        {u"\u0661"_s, u"\u0661"_s, true},     // Arabic-Indic digit
-        {u"\u00bd"_s, u"\u00bd"_s, true},     // numeric: one half
-        {u"\u2167"_s, u"\u2167"_s, true},     // letter number: Roman eight
+        {u"\u00e9"_s, u"\u00e9"_s, true},         // letter of another script
+        {u"\u0661"_s, u"\u0661"_s, true},         // Arabic-Indic digit
+        {u"\u00bd"_s, u"\u00bd"_s, true},         // numeric: one half
+        {u"\u2167"_s, u"\u2167"_s, true},         // letter number: Roman eight
         {u"\U00020000"_s, u"\U00020000"_s, true}, // CJK beyond the BMP
         {u" "_s, u" "_s, false},
         {u"-"_s, u"-"_s, false},
-        {u"A B-C"_s, u"A B-C"_s, true},        // only the first character counts
+        {u"A B-C"_s, u"A B-C"_s, true}, // only the first character counts
         {u"-ABC"_s, u"-ABC"_s, false},
         {u"a"_s, QString(32, u'x'), true},
         {u"a"_s, QString(33, u'x'), false},
@@ -39,7 +39,7 @@ TEST(InputCallback, judgesFirstCharacterAndLengths) {
 }
 
 class NameEntry : public ::testing::Test {
-protected:
+  protected:
     QLineEdit entry;
     void SetUp() override {
         attachNameEntryRule(&entry);

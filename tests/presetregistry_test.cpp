@@ -18,7 +18,7 @@ const QByteArray kRegionB = QByteArray(584, 'b');
 const QByteArray kStockRegion = QByteArray(584, 's');
 
 class Registry : public ::testing::Test {
-protected:
+  protected:
     TemporaryWorkingDir cwd;
     PresetRegistry registry{PresetRegistry::kFileName, {{slotfile::md5Hex(kStockRegion), u"BL15"_s}}};
     QByteArray namesFile() const { return readFile(PresetRegistry::kFileName); }
@@ -36,15 +36,16 @@ TEST_F(Registry, recordingAppendsNewAndReplacesInPlace) {
     EXPECT_EQ(registry.slotPresetNameHash(kRegionA, u"one"_s, false).value(), a);
     registry.slotPresetNameHash(kRegionB, u"two"_s, false);
     registry.slotPresetNameHash(kRegionA, u"three"_s, false);
-    EXPECT_EQ(namesFile(), QByteArray("{\n    \"" + a.toLatin1() + "\": \"three\",\n    \"" + b.toLatin1() +
-                                      "\": \"two\"\n}"));
+    EXPECT_EQ(namesFile(),
+              QByteArray("{\n    \"" + a.toLatin1() + "\": \"three\",\n    \"" + b.toLatin1() + "\": \"two\"\n}"));
 }
 
 TEST_F(Registry, namesFileHoldsExactlyTheExpectedTextAndReadsBack) {
     const std::pair<char, QString> names[] = {
         {1, QString::fromUtf16(u"inner\0NUL", 9)},
         {2, u"quote \" and backslash \\"_s},
-        {3, u"tab\tnewline\ncr\rbs\bff\fctl\x01\x1f" u"del\x7f"_s},
+        {3, u"tab\tnewline\ncr\rbs\bff\fctl\x01\x1f"
+            u"del\x7f"_s},
         {4, u"slash / stays"_s},
         {5, QString()},
         {6, u"caf\u00e9 \U0001F600"_s},

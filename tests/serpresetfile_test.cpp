@@ -52,11 +52,11 @@ TEST(ParseSerPreset, exactlyThreeNulsGiveNoTail) {
 }
 
 TEST(ParseSerPreset, refusesWhatCannotBeSplitOrDecoded) {
-    EXPECT_FALSE(parseSerPreset(QByteArray("gMp") + QByteArray(26, 'a')));             // no value at 28
-    EXPECT_FALSE(parseSerPreset(header(0) + QByteArray("lead\0XN\0only two", 16)));  // fewer than three NULs
+    EXPECT_FALSE(parseSerPreset(QByteArray("gMp") + QByteArray(26, 'a')));          // no value at 28
+    EXPECT_FALSE(parseSerPreset(header(0) + QByteArray("lead\0XN\0only two", 16))); // fewer than three NULs
     EXPECT_FALSE(parseSerPreset(file(0, "lead", "X\xC3", "f", "p", "")));           // XNAME not UTF-8
-    EXPECT_FALSE(parseSerPreset(file(0, "lead", "X", "f", "\xFF", "")));             // pvehicle not UTF-8
-    EXPECT_TRUE(parseSerPreset(file(0, "\xFF\xFE", "X", "f", "p", "")));             // leading string is not text
+    EXPECT_FALSE(parseSerPreset(file(0, "lead", "X", "f", "\xFF", "")));            // pvehicle not UTF-8
+    EXPECT_TRUE(parseSerPreset(file(0, "\xFF\xFE", "X", "f", "p", "")));            // leading string is not text
 }
 
 struct RewriteCase {
@@ -84,21 +84,25 @@ TEST_P(Rewrite, buildsExactBytes) {
     EXPECT_EQ(*rewriteSerPreset(c.source.left(kHeaderSize), *parsed, c.newXname, c.newFrontend, c.newPvehicle), *out);
 }
 
-const QByteArray kBinaryTail("ABC\0\x01\xff" "ABC\0", 10);
+const QByteArray kBinaryTail("ABC\0\x01\xff"
+                             "ABC\0",
+                             10);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Rewrite,
     ::testing::Values(
         RewriteCase{"longer XNAME replaced once in lead and tail, size +200",
                     file(500, "xABCyABC", "ABC", "f", "p", kBinaryTail), u"ABCD"_s, u"F2"_s, u"P2"_s,
-                    file(700, "xABCDyABCD", "ABCD", "F2", "P2", QByteArray("ABCD\0\x01\xff" "ABCD\0", 12))},
-        RewriteCase{"AA in AAA is one occurrence at the start", file(10, "AAA", "AA", "f", "p", "AAA"), u"B"_s,
-                    u"f"_s, u"p"_s, file(10, "BA", "B", "f", "p", "BA")},
+                    file(700, "xABCDyABCD", "ABCD", "F2", "P2",
+                         QByteArray("ABCD\0\x01\xff"
+                                    "ABCD\0",
+                                    12))},
+        RewriteCase{"AA in AAA is one occurrence at the start", file(10, "AAA", "AA", "f", "p", "AAA"), u"B"_s, u"f"_s,
+                    u"p"_s, file(10, "BA", "B", "f", "p", "BA")},
         RewriteCase{"same length keeps the size field", file(500, "ABC", "ABC", "f", "p", "t"), u"XYZ"_s, u"f"_s,
                     u"p"_s, file(500, "XYZ", "XYZ", "f", "p", "t")},
-        RewriteCase{"shorter keeps it too, though the file grows",
-                    file(500, "ABC", "ABC", "f", "p", "t"), u"X"_s, u"a very long frontend"_s, u"p"_s,
-                    file(500, "X", "X", "a very long frontend", "p", "t")},
+        RewriteCase{"shorter keeps it too, though the file grows", file(500, "ABC", "ABC", "f", "p", "t"), u"X"_s,
+                    u"a very long frontend"_s, u"p"_s, file(500, "X", "X", "a very long frontend", "p", "t")},
         RewriteCase{"-5 becomes 195", file(-5, "l", "A", "f", "p", "t"), u"AB"_s, u"f"_s, u"p"_s,
                     file(195, "l", "AB", "f", "p", "t")},
         RewriteCase{"32567 becomes 32767", file(32567, "l", "A", "f", "p", "t"), u"AB"_s, u"f"_s, u"p"_s,
@@ -106,11 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"32568 cannot grow", file(32568, "l", "A", "f", "p", "t"), u"AB"_s, u"f"_s, u"p"_s, {}},
         RewriteCase{"32568 may keep its length", file(32568, "l", "A", "f", "p", "t"), u"B"_s, u"f"_s, u"p"_s,
                     file(32568, "l", "B", "f", "p", "t")},
-        RewriteCase{"empty frontend and pvehicle give three NULs in a row",
-                    file(1, "l", "A", "front", "pveh", "t"), u"B"_s, QString(), QString(),
-                    header(1) + QByteArray("l\0B\0\0\0t", 7)},
-        RewriteCase{"empty current XNAME replaces nothing", file(1, "lead", "", "f", "p", "tail"), u"NEW"_s,
-                    u"f"_s, u"p"_s, file(201, "lead", "NEW", "f", "p", "tail")},
+        RewriteCase{"empty frontend and pvehicle give three NULs in a row", file(1, "l", "A", "front", "pveh", "t"),
+                    u"B"_s, QString(), QString(), header(1) + QByteArray("l\0B\0\0\0t", 7)},
+        RewriteCase{"empty current XNAME replaces nothing", file(1, "lead", "", "f", "p", "tail"), u"NEW"_s, u"f"_s,
+                    u"p"_s, file(201, "lead", "NEW", "f", "p", "tail")},
         RewriteCase{"empty tail", file(1, "l", "A", "f", "p", ""), u"A"_s, u"f"_s, u"p"_s,
                     file(1, "l", "A", "f", "p", "")},
         RewriteCase{"non-ASCII new XNAME", file(1, "l", "A", "f", "p", "t"), u"\u00c9"_s, u"f"_s, u"p"_s, {}},
@@ -127,8 +130,8 @@ TEST(Rewrite, headerComesFromTheFileAsReadAgain) {
     const auto out = rewriteSerPreset(changed, *parsed, u"A"_s, u"f"_s, u"p"_s);
     ASSERT_TRUE(out);
     EXPECT_EQ(out->at(10), 'Q');
-    EXPECT_FALSE(rewriteSerPreset(source.left(20), *parsed, u"A"_s, u"f"_s, u"p"_s));            // now too short
-    EXPECT_FALSE(rewriteSerPreset("GMP" + source.mid(3, 33), *parsed, u"A"_s, u"f"_s, u"p"_s));  // magic gone
+    EXPECT_FALSE(rewriteSerPreset(source.left(20), *parsed, u"A"_s, u"f"_s, u"p"_s));           // now too short
+    EXPECT_FALSE(rewriteSerPreset("GMP" + source.mid(3, 33), *parsed, u"A"_s, u"f"_s, u"p"_s)); // magic gone
 }
 
 } // namespace

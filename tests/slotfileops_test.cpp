@@ -32,7 +32,7 @@ TEST(WriteNameInPlace, growsShortFileAndFailsWithReason) {
 }
 
 class Import : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path(const QString& name) const { return dir.filePath(name); }
     Result<QByteArray> import(const QString& slotFile, const QString& chosen) {
@@ -105,8 +105,8 @@ TEST_F(Import, copyFailureAfterRenameKeepsTheBackup) {
     writeFile(path(u"03.bin"_s), presetBytes("CAR", "", 1));
     writeFile(path(u"pick.bin"_s), presetBytes("CAR", "", 2));
     // The target is a folder, so the copy fails even for root.
-    const auto result = importPreset(path(u"03.bin"_s), path(u"pick.bin"_s), path(u"03_backup.bak"_s),
-                                     path(u"nowhere/03.bin"_s));
+    const auto result =
+        importPreset(path(u"03.bin"_s), path(u"pick.bin"_s), path(u"03_backup.bak"_s), path(u"nowhere/03.bin"_s));
     ASSERT_FALSE(result);
     EXPECT_TRUE(result.error().contains(u"Cannot copy"_s));
     EXPECT_EQ(readFile(path(u"03_backup.bak"_s)), presetBytes("CAR", "", 1));

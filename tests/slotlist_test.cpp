@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class SlotList : public WindowTest {
-protected:
+  protected:
     QString profileA() {
         return makeProfile(u"profileA"_s, {{u"00.bin"_s, stockPreset()},
                                            {u"01.bin"_s, presetBytes("SUPRA", "field one", 1)},

@@ -1,5 +1,5 @@
-#include "support/windowfixture.h"
 #include "slots/slottable.h"
+#include "support/windowfixture.h"
 #include "ui/pathshortening.h"
 
 #include <QFile>
@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class SlotOperations : public WindowTest {
-protected:
+  protected:
     QString folder;
     const QByteArray gti = presetBytes("GTI", "old name", 3);
     void SetUp() override {

@@ -30,17 +30,17 @@ TEST_P(ReadingRule, readsBothTextFields) {
 const QByteArray k8(8, 'h');
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingRule,
-    ::testing::Values(
-        ReadCase{"full fields have no terminator", k8 + QByteArray(32, 'X') + QByteArray(32, 'N'),
-                 QString(32, u'X'), QString(32, u'N')},
-        ReadCase{"inner NUL stays, trailing NULs go", k8 + field("A") + QByteArray("AB\0CD", 5) + QByteArray(27, '\0'),
-                 u"A"_s, QString::fromLatin1("AB\0CD", 5)},
-        ReadCase{"all NULs read as empty", k8 + QByteArray(64, '\0'), QString(), QString()},
-        ReadCase{"60-byte file: name read from its 20 bytes", k8 + field("XN") + QByteArray("NAME").leftJustified(20, '\0'),
-                 u"XN"_s, u"NAME"_s},
-        ReadCase{"5-byte file has neither field", QByteArray("abcde"), QString(), QString()},
-        ReadCase{"byte above 0x7F shows as replacement character", k8 + field("A\xE9") + field("n"),
-                 u"A\uFFFD"_s, u"n"_s}),
+    ::testing::Values(ReadCase{"full fields have no terminator", k8 + QByteArray(32, 'X') + QByteArray(32, 'N'),
+                               QString(32, u'X'), QString(32, u'N')},
+                      ReadCase{"inner NUL stays, trailing NULs go",
+                               k8 + field("A") + QByteArray("AB\0CD", 5) + QByteArray(27, '\0'), u"A"_s,
+                               QString::fromLatin1("AB\0CD", 5)},
+                      ReadCase{"all NULs read as empty", k8 + QByteArray(64, '\0'), QString(), QString()},
+                      ReadCase{"60-byte file: name read from its 20 bytes",
+                               k8 + field("XN") + QByteArray("NAME").leftJustified(20, '\0'), u"XN"_s, u"NAME"_s},
+                      ReadCase{"5-byte file has neither field", QByteArray("abcde"), QString(), QString()},
+                      ReadCase{"byte above 0x7F shows as replacement character", k8 + field("A\xE9") + field("n"),
+                               u"A\uFFFD"_s, u"n"_s}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(WritingRule, changesOnlyTheNameFieldAndPadsShortFiles) {
@@ -88,8 +88,8 @@ TEST(Fingerprint, isMd5OfBytes72To655Only) {
 
     const QByteArray a = presetBytes("ONE", "first", 1);
     QByteArray b = presetBytes("TWO", "second", 1);
-    b[3] = 'z';    // header
-    b[680] = 'z';  // after the region
+    b[3] = 'z';   // header
+    b[680] = 'z'; // after the region
     EXPECT_EQ(fingerprint(a), fingerprint(b));
     b[100] = static_cast<char>(b[100] ^ 1);
     EXPECT_NE(fingerprint(a), fingerprint(b));

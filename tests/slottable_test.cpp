@@ -15,9 +15,20 @@ namespace {
 
 TEST(SlotFileName, onlyLabelPlusExactExtension) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"00.bin", 0},      {"05.BIN", 5},        {"09.bin", 9},       {"10.bin", 10},    {"100.bin", 100},
-        {"5.bin", {}},      {"005.bin", {}},      {"05.Bin", {}},      {"010.bin", {}},   {"backup.bin", {}},
-        {"03_2024-11-05 09-03-27.081500.bak", {}}, {"03.bin.bak", {}}, {"9999.bin", 9999}, {"10000.bin", {}},
+        {"00.bin", 0},
+        {"05.BIN", 5},
+        {"09.bin", 9},
+        {"10.bin", 10},
+        {"100.bin", 100},
+        {"5.bin", {}},
+        {"005.bin", {}},
+        {"05.Bin", {}},
+        {"010.bin", {}},
+        {"backup.bin", {}},
+        {"03_2024-11-05 09-03-27.081500.bak", {}},
+        {"03.bin.bak", {}},
+        {"9999.bin", 9999},
+        {"10000.bin", {}},
         {"99999999999999999999.bin", {}},
     };
     for (const auto& [name, number] : cases)
@@ -27,7 +38,7 @@ TEST(SlotFileName, onlyLabelPlusExactExtension) {
 }
 
 class Scan : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir profile;
     QString presets() const { return profile.filePath(u"Presets"_s); }
     void SetUp() override { QDir(profile.path()).mkdir(u"Presets"_s); }
@@ -109,12 +120,14 @@ TEST(DisplayLine, showsXnameAndNameWhenKnown) {
     PresetRegistry registry(PresetRegistry::kFileName, {{slotfile::fingerprint(presetBytes("X", "", 9)), u"BL2"_s}});
     registry.slotPresetNameHash(slotfile::fingerprintRegion(named), u"Mine"_s, false);
     registry.slotPresetNameHash(slotfile::fingerprintRegion(emptyName), QString(), false);
-    const std::vector<Slot> table{
-        {u"00"_s, named},        {u"01"_s, emptyName},      {u"02"_s, std::nullopt},
-        {u"03"_s, QByteArray()}, {u"04"_s, presetBytes("CAR", "field", 3)}, {u"05"_s, presetBytes("STOCKX", "", 9)}};
-    EXPECT_EQ(displayLines(table, registry),
-              (QStringList{u"00 - CAR (Mine)"_s, u"01 - CAR2 ()"_s, u"02 - (empty)"_s, u"03 - "_s, u"04 - CAR"_s,
-                           u"05 - STOCKX (BL2)"_s}));
+    const std::vector<Slot> table{{u"00"_s, named},
+                                  {u"01"_s, emptyName},
+                                  {u"02"_s, std::nullopt},
+                                  {u"03"_s, QByteArray()},
+                                  {u"04"_s, presetBytes("CAR", "field", 3)},
+                                  {u"05"_s, presetBytes("STOCKX", "", 9)}};
+    EXPECT_EQ(displayLines(table, registry), (QStringList{u"00 - CAR (Mine)"_s, u"01 - CAR2 ()"_s, u"02 - (empty)"_s,
+                                                          u"03 - "_s, u"04 - CAR"_s, u"05 - STOCKX (BL2)"_s}));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TEST(DirectoryPart, keepsDriveAndRootSeparator) {
 }
 
 class DirPaths : public ::testing::Test {
-protected:
+  protected:
     TemporaryWorkingDir cwd;
     UserDirPaths dirs;
 };

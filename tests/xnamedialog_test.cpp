@@ -21,7 +21,7 @@ const QByteArray kSource = serialized(500, QByteArray("lead ABC\0ABC\0front\0pve
 const QByteArray kRewritten = serialized(700, QByteArray("lead ABCD\0ABCD\0F\0\0tail ABCD\0\xff", 30));
 
 class XnameTool : public WindowTest {
-protected:
+  protected:
     QString source;
     QString target;
     void SetUp() override {

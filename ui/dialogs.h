@@ -8,15 +8,15 @@ class QWidget;
 // Every modal interaction of the program. The window gets one; the real one calls Qt, a test's one answers
 // from a script. Each chooser returns "" when the user cancels.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     virtual QString chooseDirectory(QWidget* parent, const QString& title) = 0;
     // `filter` in Qt's form: "NFSMW Binary Preset (*.bin *.BIN)".
     virtual QString openFile(QWidget* parent, const QString& title, const QString& filter) = 0;
     // `defaultSuffix` without the dot; it is added to a name typed without an extension.
-    virtual QString saveFile(QWidget* parent, const QString& title, const QString& filter,
-                             const QString& proposedName, const QString& defaultSuffix) = 0;
+    virtual QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& proposedName,
+                             const QString& defaultSuffix) = 0;
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     // Shows a modal child window and returns once it has closed.

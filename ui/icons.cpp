@@ -35,13 +35,29 @@ QIcon windowIcon() {
     return icon;
 }
 
-QIcon open() { return embedded(u"open"_s); }
-QIcon reload() { return embedded(u"reload"_s); }
-QIcon tools() { return embedded(u"tools"_s); }
-QIcon changeXname() { return embedded(u"changexname"_s); }
-QIcon about() { return embedded(u"about"_s); }
-QIcon save() { return embedded(u"save"_s); }
-QIcon saveAs() { return embedded(u"saveas"_s); }
-QIcon import() { return embedded(u"import"_s); }
+QIcon open() {
+    return embedded(u"open"_s);
+}
+QIcon reload() {
+    return embedded(u"reload"_s);
+}
+QIcon tools() {
+    return embedded(u"tools"_s);
+}
+QIcon changeXname() {
+    return embedded(u"changexname"_s);
+}
+QIcon about() {
+    return embedded(u"about"_s);
+}
+QIcon save() {
+    return embedded(u"save"_s);
+}
+QIcon saveAs() {
+    return embedded(u"saveas"_s);
+}
+QIcon import() {
+    return embedded(u"import"_s);
+}
 
 } // namespace icons

@@ -100,10 +100,10 @@ void MainWindow::buildControls() {
 
     // Top bar
     QGridLayout* top = gridOf(topBar);
-    m_openBtn = iconButton(topBar, u"openFilesFolderBtn"_s, u"Open folder"_s, icons::open(),
-                           u"Open profile folder (Ctrl+O)"_s);
-    m_reloadBtn = iconButton(topBar, u"reloadFilesFolderBtn"_s, u"Reload folder"_s, icons::reload(),
-                             u"Reload folder (Ctrl+R)"_s);
+    m_openBtn =
+        iconButton(topBar, u"openFilesFolderBtn"_s, u"Open folder"_s, icons::open(), u"Open profile folder (Ctrl+O)"_s);
+    m_reloadBtn =
+        iconButton(topBar, u"reloadFilesFolderBtn"_s, u"Reload folder"_s, icons::reload(), u"Reload folder (Ctrl+R)"_s);
     m_reloadBtn->setEnabled(false);
     m_folderLabel = new QLabel(topBar);
     m_folderLabel->setObjectName(u"folderLabel"_s);
@@ -118,7 +118,8 @@ void MainWindow::buildControls() {
     menu->setObjectName(u"toolsMenu"_s);
     menu->setTearOffEnabled(false);
     // The text after the tab is shown as the accelerator; the window's shortcuts do the work.
-    QAction* change = menu->addAction(icons::changeXname(), u"Change XNAME in serialized preset file...\tCtrl-Shift-C"_s);
+    QAction* change =
+        menu->addAction(icons::changeXname(), u"Change XNAME in serialized preset file...\tCtrl-Shift-C"_s);
     change->setObjectName(u"changeXnameAction"_s);
     menu->addSeparator();
     QAction* about = menu->addAction(icons::about(), u"About...\tF1"_s);
@@ -200,9 +201,9 @@ void MainWindow::buildControls() {
     foot->setColumnStretch(0, 1);
 
     attachNameEntryRule(m_nameEntry);
-    for (QWidget* control : {static_cast<QWidget*>(m_openBtn), static_cast<QWidget*>(m_reloadBtn),
-                             static_cast<QWidget*>(m_toolsBtn), static_cast<QWidget*>(m_saveBtn),
-                             static_cast<QWidget*>(m_saveAsBtn), static_cast<QWidget*>(m_importBtn)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_openBtn), static_cast<QWidget*>(m_reloadBtn), static_cast<QWidget*>(m_toolsBtn),
+          static_cast<QWidget*>(m_saveBtn), static_cast<QWidget*>(m_saveAsBtn), static_cast<QWidget*>(m_importBtn)})
         control->installEventFilter(tip);
 }
 

@@ -17,7 +17,7 @@ struct ProfileState;
 // Handlers take no arguments and work on the state they were given.
 class MainWindow final : public QWidget {
     Q_OBJECT
-public:
+  public:
     MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirPaths& dirs, Dialogs& dialogs,
                QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -45,7 +45,7 @@ public:
 
     static constexpr int kStatusMilliseconds = 5000;
 
-private:
+  private:
     void buildControls();
     void bindShortcuts();
     void setNameEditorEnabled(bool enabled);

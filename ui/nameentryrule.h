@@ -21,11 +21,11 @@ void setEntryTextUnchecked(QLineEdit* entry, const QString& text);
 
 class NameEntryValidator final : public QValidator {
     Q_OBJECT
-public:
+  public:
     explicit NameEntryValidator(QLineEdit* entry);
     State validate(QString& input, int& pos) const override;
 
-private:
+  private:
     friend void setEntryTextUnchecked(QLineEdit*, const QString&);
     QString m_accepted; // the entry's text before the edit being judged
     bool m_bypass = false;

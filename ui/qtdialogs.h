@@ -4,7 +4,7 @@
 
 // The real dialogs. No dialog is given a starting folder.
 class QtDialogs final : public Dialogs {
-public:
+  public:
     QString chooseDirectory(QWidget* parent, const QString& title) override;
     QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& proposedName,

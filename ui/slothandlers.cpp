@@ -2,10 +2,10 @@
 #include "ui/mainwindow.h"
 
 #include "formats/slotpresetfile.h"
-#include "store/fileio.h"
 #include "slots/profilestate.h"
 #include "slots/slotfileops.h"
 #include "slots/slottable.h"
+#include "store/fileio.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
 #include "store/windowspath.h"
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -102,9 +101,9 @@ void MainWindow::replaceSlotLines(const QStringList& lines) {
 }
 
 void MainWindow::setNameEditorEnabled(bool enabled) {
-    for (QWidget* control : {static_cast<QWidget*>(m_nameLbl), static_cast<QWidget*>(m_nameEntry),
-                             static_cast<QWidget*>(m_saveBtn), static_cast<QWidget*>(m_saveAsBtn),
-                             static_cast<QWidget*>(m_importBtn)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_nameLbl), static_cast<QWidget*>(m_nameEntry), static_cast<QWidget*>(m_saveBtn),
+          static_cast<QWidget*>(m_saveAsBtn), static_cast<QWidget*>(m_importBtn)})
         control->setEnabled(enabled);
 }
 
@@ -181,8 +180,8 @@ void MainWindow::saveSlotAs() {
         showError(u"Cannot read file %1:\n%2."_s.arg(nativePath(slotFile.fileName()), slotFile.errorString()));
         return;
     }
-    const QString target = m_dialogs.saveFile(this, u"Save NFSMW preset as..."_s, u"NFSMW Binary preset (*.bin)"_s,
-                                              text, u"bin"_s);
+    const QString target =
+        m_dialogs.saveFile(this, u"Save NFSMW preset as..."_s, u"NFSMW Binary preset (*.bin)"_s, text, u"bin"_s);
     if (target.isEmpty())
         return;
     const QByteArray current = slotFile.readAll();
@@ -208,16 +207,15 @@ void MainWindow::importSlot() {
     const LocalTimestamp started = localNow();
     if (!slotOperationAvailable())
         return;
-    const QString chosen =
-        m_dialogs.openFile(this, u"Import preset"_s, u"NFSMW Binary Preset (*.bin *.BIN)"_s);
+    const QString chosen = m_dialogs.openFile(this, u"Import preset"_s, u"NFSMW Binary Preset (*.bin *.BIN)"_s);
     if (chosen.isEmpty())
         return;
     const int number = m_profile.selectedSlot;
     const QString label = slotLabel(number);
     const QString presets = presetsFolder(m_profile.openFolderPath);
-    const auto imported = importPreset(checkExtCasePath(m_profile.openFolderPath, number), chosen,
-                                       presets + u'/' + backupFileName(label, started),
-                                       presets + u'/' + label + u".bin"_s);
+    const auto imported =
+        importPreset(checkExtCasePath(m_profile.openFolderPath, number), chosen,
+                     presets + u'/' + backupFileName(label, started), presets + u'/' + label + u".bin"_s);
     if (!imported) {
         showError(imported.error());
         return;

@@ -5,7 +5,7 @@
 
 // Tooltips appear after the pointer has rested 1000 ms.
 class TooltipDelayStyle final : public QProxyStyle {
-public:
+  public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
@@ -15,7 +15,7 @@ public:
 // the pointer leaves the control or a button is pressed.
 class TooltipBelow final : public QObject {
     Q_OBJECT
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -126,9 +126,8 @@ void XnameDialog::chgSerPreXnameOk() {
         showError(file.error());
         return;
     }
-    const auto rewritten = serpreset::rewriteSerPreset(file->left(serpreset::kHeaderSize), m_preset,
-                                                       m_newXname->text(), m_newFrontend->text(),
-                                                       m_newPvehicle->text());
+    const auto rewritten = serpreset::rewriteSerPreset(file->left(serpreset::kHeaderSize), m_preset, m_newXname->text(),
+                                                       m_newFrontend->text(), m_newPvehicle->text());
     if (!rewritten) {
         showError(rewritten.error());
         return;

@@ -12,7 +12,7 @@ class QPushButton;
 // writes the rewrite with the new values to a file the user chooses.
 class XnameDialog final : public QDialog {
     Q_OBJECT
-public:
+  public:
     XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset, Dialogs& dialogs, QWidget* parent);
 
     // On every key release: OK, and Return with it, act only while the new XNAME is not empty.
@@ -20,11 +20,11 @@ public:
     void chgSerPreXnameOk();
     void chgSerPreXnameCancel();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void showError(const QString& text);
 
     QString m_openSerPresetFile;

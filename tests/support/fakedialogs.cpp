@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using namespace Qt::StringLiterals;
 
 QString FakeDialogs::nextAnswer() {
@@ -57,9 +59,11 @@ void FakeDialogs::runModal(QDialog& dialog) {
     asked.push_back({u"modal"_s, dialog.windowTitle(), {}, {}, {}, {}});
     dialog.show();
     // As exec() would: the dialog has the focus before the user acts.
-    QTest::qWaitFor([&dialog] {
-        return dialog.isActiveWindow() && QApplication::focusWidget() && QApplication::focusWidget()->window() == &dialog;
+    const bool focused = QTest::qWaitFor([&dialog] {
+        return dialog.isActiveWindow() && QApplication::focusWidget() &&
+               QApplication::focusWidget()->window() == &dialog;
     });
+    EXPECT_TRUE(focused) << "the dialog never took the focus";
     if (modalScript)
         modalScript(dialog);
     if (dialog.isVisible())

@@ -11,7 +11,7 @@
 
 // Answers every dialog from a script and records what it was asked.
 class FakeDialogs final : public Dialogs {
-public:
+  public:
     struct Asked {
         QString kind; // "directory", "open", "save", "error", "information", "modal"
         QString title;
@@ -39,6 +39,6 @@ public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void runModal(QDialog& dialog) override;
 
-private:
+  private:
     QString nextAnswer();
 };

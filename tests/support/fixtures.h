@@ -16,13 +16,13 @@ QByteArray expectedText(const QString& dataFile);
 
 // Makes the process's working directory a fresh temporary folder for the lifetime of the object.
 class TemporaryWorkingDir {
-public:
+  public:
     TemporaryWorkingDir();
     ~TemporaryWorkingDir();
     QString path() const { return m_dir.path(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_previous;
 };

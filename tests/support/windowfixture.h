@@ -33,7 +33,7 @@ inline void typeText(QWidget* widget, const QString& text) {
 // The real window with scripted dialogs, in its own working directory. One stock preset is known to the
 // registry: stockPreset(), named "BL15".
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     static QByteArray stockPreset() { return presetBytes("M3GTRCAREERSTART", "field", 99); }
 
     void SetUp() override {
@@ -54,7 +54,9 @@ protected:
             writeFile(folder + QStringLiteral("/Presets/") + it.key(), it.value());
         return folder;
     }
-    QString slotPath(const QString& folder, const QString& file) const { return folder + QStringLiteral("/Presets/") + file; }
+    QString slotPath(const QString& folder, const QString& file) const {
+        return folder + QStringLiteral("/Presets/") + file;
+    }
 
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* target = nullptr) {
         QTest::keyClick(target ? target : window.get(), static_cast<Qt::Key>(key), modifiers);
