@@ -15,16 +15,6 @@ void ensureRegistered() {
     Q_UNUSED(registered);
 }
 
-// "name.png" and its double-size "name@2x.png". Both are added: Qt looks for @2x files by itself only when the
-// whole application runs at a ratio above 1, not for a high-DPI screen beside a normal one.
-QIcon embedded(const QString& stem) {
-    ensureRegistered();
-    QIcon icon;
-    icon.addFile(u":/icons/"_s + stem + u".png"_s);
-    icon.addFile(u":/icons/"_s + stem + u"@2x.png"_s);
-    return icon;
-}
-
 } // namespace
 
 QIcon windowIcon() {
@@ -35,29 +25,14 @@ QIcon windowIcon() {
     return icon;
 }
 
-QIcon open() {
-    return embedded(u"open"_s);
-}
-QIcon reload() {
-    return embedded(u"reload"_s);
-}
-QIcon tools() {
-    return embedded(u"tools"_s);
-}
-QIcon changeXname() {
-    return embedded(u"changexname"_s);
-}
-QIcon about() {
-    return embedded(u"about"_s);
-}
-QIcon save() {
-    return embedded(u"save"_s);
-}
-QIcon saveAs() {
-    return embedded(u"saveas"_s);
-}
-QIcon import() {
-    return embedded(u"import"_s);
+// "name.png" and its double-size "name@2x.png". Both are added: Qt looks for @2x files by itself only when the
+// whole application runs at a ratio above 1, not for a high-DPI screen beside a normal one.
+QIcon named(const QString& stem) {
+    ensureRegistered();
+    QIcon icon;
+    icon.addFile(u":/icons/"_s + stem + u".png"_s);
+    icon.addFile(u":/icons/"_s + stem + u"@2x.png"_s);
+    return icon;
 }
 
 } // namespace icons

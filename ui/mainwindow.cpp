@@ -100,10 +100,10 @@ void MainWindow::buildControls() {
 
     // Top bar
     QGridLayout* top = gridOf(topBar);
-    m_openBtn =
-        iconButton(topBar, u"openFilesFolderBtn"_s, u"Open folder"_s, icons::open(), u"Open profile folder (Ctrl+O)"_s);
-    m_reloadBtn =
-        iconButton(topBar, u"reloadFilesFolderBtn"_s, u"Reload folder"_s, icons::reload(), u"Reload folder (Ctrl+R)"_s);
+    m_openBtn = iconButton(topBar, u"openFilesFolderBtn"_s, u"Open folder"_s, icons::named(u"open"_s),
+                           u"Open profile folder (Ctrl+O)"_s);
+    m_reloadBtn = iconButton(topBar, u"reloadFilesFolderBtn"_s, u"Reload folder"_s, icons::named(u"reload"_s),
+                             u"Reload folder (Ctrl+R)"_s);
     m_reloadBtn->setEnabled(false);
     m_folderLabel = new QLabel(topBar);
     m_folderLabel->setObjectName(u"folderLabel"_s);
@@ -111,7 +111,7 @@ void MainWindow::buildControls() {
     m_folderLabel->setTextFormat(Qt::PlainText);
     auto* spacer = new QLabel(topBar);
     spacer->setObjectName(u"topSpacerLbl"_s);
-    m_toolsBtn = iconButton(topBar, u"toolsMenuBtn"_s, u"Tools..."_s, icons::tools(), u"Tools (Alt+T)"_s);
+    m_toolsBtn = iconButton(topBar, u"toolsMenuBtn"_s, u"Tools..."_s, icons::named(u"tools"_s), u"Tools (Alt+T)"_s);
     m_toolsBtn->setPopupMode(QToolButton::InstantPopup);
     m_toolsBtn->setFocusPolicy(Qt::StrongFocus);
     auto* menu = new QMenu(m_toolsBtn);
@@ -119,10 +119,10 @@ void MainWindow::buildControls() {
     menu->setTearOffEnabled(false);
     // The text after the tab is shown as the accelerator; the window's shortcuts do the work.
     QAction* change =
-        menu->addAction(icons::changeXname(), u"Change XNAME in serialized preset file...\tCtrl-Shift-C"_s);
+        menu->addAction(icons::named(u"changexname"_s), u"Change XNAME in serialized preset file...\tCtrl-Shift-C"_s);
     change->setObjectName(u"changeXnameAction"_s);
     menu->addSeparator();
-    QAction* about = menu->addAction(icons::about(), u"About...\tF1"_s);
+    QAction* about = menu->addAction(icons::named(u"about"_s), u"About...\tF1"_s);
     about->setObjectName(u"aboutAction"_s);
     m_toolsBtn->setMenu(menu);
     connect(change, &QAction::triggered, this, &MainWindow::changeSerPresetXname);
@@ -166,10 +166,11 @@ void MainWindow::buildControls() {
     m_nameLbl->setContentsMargins(0, 5, 0, 5);
     m_nameEntry = new QLineEdit(editorFrame);
     m_nameEntry->setObjectName(u"nameEntry"_s);
-    m_saveBtn = tabButton(editorFrame, u"nameSaveBtn"_s, u"Save slot"_s, icons::save(), u"Save preset (Ctrl+S)"_s);
-    m_saveAsBtn = tabButton(editorFrame, u"nameSaveAsBtn"_s, u"Save slot as..."_s, icons::saveAs(),
+    m_saveBtn =
+        tabButton(editorFrame, u"nameSaveBtn"_s, u"Save slot"_s, icons::named(u"save"_s), u"Save preset (Ctrl+S)"_s);
+    m_saveAsBtn = tabButton(editorFrame, u"nameSaveAsBtn"_s, u"Save slot as..."_s, icons::named(u"saveas"_s),
                             u"Save slot as... (Ctrl+Shift+S)"_s);
-    m_importBtn = tabButton(editorFrame, u"nameImportPresetBtn"_s, u"Import slot"_s, icons::import(),
+    m_importBtn = tabButton(editorFrame, u"nameImportPresetBtn"_s, u"Import slot"_s, icons::named(u"import"_s),
                             u"Import preset (Ctrl+I)"_s);
     editor->addWidget(m_nameLbl, 0, 0, 1, 2, Qt::AlignLeft);
     editor->addWidget(m_nameEntry, 1, 0, 1, 2);
@@ -233,12 +234,8 @@ void MainWindow::bindShortcuts() {
     bind({QKeySequence(Qt::Key_F1)}, nullptr, &MainWindow::aboutDlg);
 }
 
-QMenu* MainWindow::toolsMenu() const {
-    return m_toolsBtn->menu();
-}
-
 void MainWindow::toolsMenuKbind() {
-    toolsMenu()->popup(m_toolsBtn->mapToGlobal(QPoint(0, m_toolsBtn->height())));
+    m_toolsBtn->menu()->popup(m_toolsBtn->mapToGlobal(QPoint(0, m_toolsBtn->height())));
 }
 
 void MainWindow::aboutDlg() {

@@ -54,7 +54,6 @@ class MainWindow final : public QWidget {
     void showError(const QString& text);
     void rememberDirectory(const QString& key, const QString& value);
     bool recordName(const QByteArray& presetBytes, const QString& name);
-    QMenu* toolsMenu() const;
 
     ProfileState& m_profile;
     PresetRegistry& m_registry;

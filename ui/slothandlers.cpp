@@ -13,7 +13,6 @@
 #include "ui/nameentryrule.h"
 #include "ui/pathshortening.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,22 +174,17 @@ void MainWindow::saveSlotAs() {
         return;
     }
     const QByteArray tableBytes = *m_profile.filledSlot(m_profile.selectedSlot)->bytes;
-    QFile slotFile(checkExtCasePath(m_profile.openFolderPath, m_profile.selectedSlot));
-    if (!slotFile.open(QIODevice::ReadOnly)) {
-        showError(u"Cannot read file %1:\n%2."_s.arg(nativePath(slotFile.fileName()), slotFile.errorString()));
+    // Read before the dialog: a slot file that cannot be read ends it before anything is asked.
+    const auto current = readWholeFile(checkExtCasePath(m_profile.openFolderPath, m_profile.selectedSlot));
+    if (!current) {
+        showError(current.error());
         return;
     }
     const QString target =
         m_dialogs.saveFile(this, u"Save NFSMW preset as..."_s, u"NFSMW Binary preset (*.bin)"_s, text, u"bin"_s);
     if (target.isEmpty())
         return;
-    const QByteArray current = slotFile.readAll();
-    if (slotFile.error() != QFileDevice::NoError) {
-        showError(u"Cannot read file %1:\n%2."_s.arg(nativePath(slotFile.fileName()), slotFile.errorString()));
-        return;
-    }
-    slotFile.close();
-    if (Status written = writeFileAtomically(target, slotfile::withName(current, *name)); !written) {
+    if (Status written = writeFileAtomically(target, slotfile::withName(*current, *name)); !written) {
         showError(written.error());
         return;
     }
