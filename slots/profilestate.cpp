@@ -4,7 +4,7 @@ void ProfileState::clearPresetSlots() {
     presetSlotList.clear();
     presetSlotList.reserve(static_cast<size_t>(presetCount));
     for (int n = 0; n < presetCount; ++n)
-        presetSlotList.push_back(Slot{slotLabel(n), std::nullopt});
+        presetSlotList.push_back(Slot{slotLabel(n), std::nullopt, {}});
 }
 
 const Slot* ProfileState::filledSlot(int number) const {

@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 
 Status writeNameInPlace(const QString& path, const slotfile::StorableName& name) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return Status::failure(u"Cannot open file %1 for writing:\n%2."_s.arg(nativePath(path), file.errorString()));
     const slotfile::NamePatch patch = slotfile::namePatch(file.size(), name);
-    const bool written = file.seek(patch.offset) && file.write(patch.bytes) == patch.bytes.size() && file.flush();
+    const bool written = file.seek(patch.offset) && writeAll(file, patch.bytes);
     const QString reason = file.errorString();
     file.close();
     if (!written || file.error() != QFileDevice::NoError)
@@ -40,31 +40,47 @@ QString differentXnameMessage() {
     return u"Preset has different XNAME from slot, please select a preset with the same XNAME as the slot."_s;
 }
 
-Result<QByteArray> importPreset(const QString& slotFile, const QString& chosenPath, const QString& backupPath,
-                                const QString& targetPath) {
-    using R = Result<QByteArray>;
+ImportOutcome importPreset(const QString& slotFile, const QString& chosenPath, const QString& backupPath,
+                           const QString& targetPath) {
+    ImportOutcome outcome;
     const auto chosen = readWholeFile(chosenPath);
-    if (!chosen)
-        return chosen;
+    if (!chosen) {
+        outcome.error = chosen.error();
+        return outcome;
+    }
 
     const QFileInfo slotInfo(slotFile);
     if (slotInfo.exists()) {
-        if (slotInfo.canonicalFilePath() == QFileInfo(chosenPath).canonicalFilePath())
-            return R::failure(u"The chosen file %1 is this slot's own file. Choose another preset to import."_s.arg(
-                nativePath(chosenPath)));
+        if (slotInfo.canonicalFilePath() == QFileInfo(chosenPath).canonicalFilePath()) {
+            outcome.error = u"The chosen file %1 is this slot's own file. Choose another preset to import."_s.arg(
+                nativePath(chosenPath));
+            return outcome;
+        }
         const auto current = readWholeFile(slotFile);
-        if (!current)
-            return current;
-        if (slotfile::rawField(*chosen, slotfile::kXnameOffset) != slotfile::rawField(*current, slotfile::kXnameOffset))
-            return R::failure(differentXnameMessage());
+        if (!current) {
+            outcome.error = current.error();
+            return outcome;
+        }
+        if (slotfile::rawField(*chosen, slotfile::kXnameOffset) !=
+            slotfile::rawField(*current, slotfile::kXnameOffset)) {
+            outcome.error = differentXnameMessage();
+            return outcome;
+        }
         QFile file(slotFile);
-        if (!file.rename(backupPath))
-            return R::failure(u"Cannot rename file %1 to %2:\n%3."_s.arg(nativePath(slotFile), nativePath(backupPath),
-                                                                         file.errorString()));
+        if (!file.rename(backupPath)) {
+            outcome.error = u"Cannot rename file %1 to %2:\n%3."_s.arg(nativePath(slotFile), nativePath(backupPath),
+                                                                        file.errorString());
+            return outcome;
+        }
+        outcome.movedToBackup = true;
     }
-    QFile source(chosenPath);
-    if (!source.copy(targetPath))
-        return R::failure(u"Cannot copy file %1 to %2:\n%3."_s.arg(nativePath(chosenPath), nativePath(targetPath),
-                                                                   source.errorString()));
-    return chosen;
+    // The "User" flags say what this process may do (everything, for root), not what the file's bits are.
+    const QFileDevice::Permissions bits = QFile::permissions(chosenPath) &
+                                          ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    if (Status copied = writeFileAtomically(targetPath, *chosen, bits); !copied) {
+        outcome.error = copied.error();
+        return outcome;
+    }
+    outcome.chosenBytes = chosen.value();
+    return outcome;
 }

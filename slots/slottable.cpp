@@ -51,7 +51,7 @@ ScanResult scanPresetsFolder(const QString& folder) {
     }
     result.table.reserve(static_cast<size_t>(count));
     for (int n = 0; n < count; ++n) {
-        Slot slot{slotLabel(n), std::nullopt};
+        Slot slot{slotLabel(n), std::nullopt, {}};
         for (const QString& extension : {u".bin"_s, u".BIN"_s}) {
             if (!present.contains(slot.label + extension))
                 continue;
@@ -61,6 +61,7 @@ ScanResult scanPresetsFolder(const QString& folder) {
                 return result;
             }
             slot.bytes = bytes.value();
+            slot.extension = extension;
             break;
         }
         result.table.push_back(std::move(slot));

@@ -14,6 +14,7 @@ class PresetRegistry;
 struct Slot {
     QString label;
     std::optional<QByteArray> bytes;
+    QString extension; // ".bin" or ".BIN": the file the scan read
 };
 
 // "00".."09", then "10", "11", ..., "100", ...

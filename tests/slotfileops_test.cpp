@@ -35,7 +35,7 @@ class Import : public ::testing::Test {
   protected:
     QTemporaryDir dir;
     QString path(const QString& name) const { return dir.filePath(name); }
-    Result<QByteArray> import(const QString& slotFile, const QString& chosen) {
+    ImportOutcome import(const QString& slotFile, const QString& chosen) {
         return importPreset(path(slotFile), path(chosen), path(u"03_backup.bak"_s), path(u"03.bin"_s));
     }
 };
@@ -51,8 +51,8 @@ TEST_F(Import, sameXnameMovesSlotToBackupWithItsTimes) {
         ASSERT_TRUE(file.setFileTime(oldTime, QFileDevice::FileModificationTime));
     }
     const auto result = import(u"03.bin"_s, u"pick.bin"_s);
-    ASSERT_TRUE(result) << result.error().toStdString();
-    EXPECT_EQ(*result, chosen);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.chosenBytes, chosen);
     EXPECT_EQ(readFile(path(u"03.bin"_s)), chosen);
     EXPECT_EQ(readFile(path(u"03_backup.bak"_s)), old);
     EXPECT_EQ(QFileInfo(path(u"03_backup.bak"_s)).lastModified(), oldTime);
@@ -64,8 +64,9 @@ TEST_F(Import, xnameComparedAsRawBytes) {
     writeFile(path(u"03.bin"_s), slot);
     writeFile(path(u"pick.bin"_s), chosen);
     const auto result = import(u"03.bin"_s, u"pick.bin"_s);
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error(), differentXnameMessage());
+    ASSERT_FALSE(result.ok());
+    EXPECT_FALSE(result.movedToBackup);
+    EXPECT_EQ(result.error, differentXnameMessage());
     EXPECT_EQ(readFile(path(u"03.bin"_s)), slot);
     EXPECT_FALSE(QFileInfo::exists(path(u"03_backup.bak"_s)));
 }
@@ -73,14 +74,14 @@ TEST_F(Import, xnameComparedAsRawBytes) {
 TEST_F(Import, shortFilesCompareTheirPartialFields) {
     writeFile(path(u"03.bin"_s), "12345678AB");
     writeFile(path(u"pick.bin"_s), "xxxxxxxxAB");
-    EXPECT_TRUE(import(u"03.bin"_s, u"pick.bin"_s));
+    EXPECT_TRUE(import(u"03.bin"_s, u"pick.bin"_s).ok());
     writeFile(path(u"pick2.bin"_s), QByteArray("xxxxxxxxAB\0", 11));
-    EXPECT_FALSE(importPreset(path(u"03.bin"_s), path(u"pick2.bin"_s), path(u"b2.bak"_s), path(u"03.bin"_s)));
+    EXPECT_FALSE(importPreset(path(u"03.bin"_s), path(u"pick2.bin"_s), path(u"b2.bak"_s), path(u"03.bin"_s)).ok());
 }
 
 TEST_F(Import, noSlotFileCopiesWithoutBackup) {
     writeFile(path(u"pick.bin"_s), presetBytes("ANY", "", 2));
-    ASSERT_TRUE(import(u"03.BIN"_s, u"pick.bin"_s));
+    ASSERT_TRUE(import(u"03.BIN"_s, u"pick.bin"_s).ok());
     EXPECT_EQ(readFile(path(u"03.bin"_s)), presetBytes("ANY", "", 2));
     EXPECT_FALSE(QFileInfo::exists(path(u"03_backup.bak"_s)));
 }
@@ -88,7 +89,7 @@ TEST_F(Import, noSlotFileCopiesWithoutBackup) {
 TEST_F(Import, upperCaseSlotFileEndsAsLowerCaseWithOneFile) {
     writeFile(path(u"03.BIN"_s), presetBytes("CAR", "", 1));
     writeFile(path(u"pick.bin"_s), presetBytes("CAR", "", 2));
-    ASSERT_TRUE(import(u"03.BIN"_s, u"pick.bin"_s));
+    ASSERT_TRUE(import(u"03.BIN"_s, u"pick.bin"_s).ok());
     EXPECT_EQ(readFile(path(u"03_backup.bak"_s)), presetBytes("CAR", "", 1));
     EXPECT_EQ(QDir(dir.path()).entryList({u"03.*"_s}, QDir::Files), QStringList{u"03.bin"_s});
 }
@@ -96,8 +97,8 @@ TEST_F(Import, upperCaseSlotFileEndsAsLowerCaseWithOneFile) {
 TEST_F(Import, slotsOwnFileIsRefusedAndStays) {
     writeFile(path(u"03.bin"_s), presetBytes("CAR", "", 1));
     const auto result = import(u"03.bin"_s, u"03.bin"_s);
-    ASSERT_FALSE(result);
-    EXPECT_TRUE(result.error().contains(u"own file"_s));
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(u"own file"_s));
     EXPECT_EQ(readFile(path(u"03.bin"_s)), presetBytes("CAR", "", 1));
 }
 
@@ -107,9 +108,18 @@ TEST_F(Import, copyFailureAfterRenameKeepsTheBackup) {
     // The target is a folder, so the copy fails even for root.
     const auto result =
         importPreset(path(u"03.bin"_s), path(u"pick.bin"_s), path(u"03_backup.bak"_s), path(u"nowhere/03.bin"_s));
-    ASSERT_FALSE(result);
-    EXPECT_TRUE(result.error().contains(u"Cannot copy"_s));
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.movedToBackup);
+    EXPECT_TRUE(result.error.contains(u"Cannot write file"_s));
     EXPECT_EQ(readFile(path(u"03_backup.bak"_s)), presetBytes("CAR", "", 1));
+}
+
+TEST_F(Import, copyKeepsTheChosenFilesPermissionBits) {
+    writeFile(path(u"pick.bin"_s), presetBytes("CAR", "", 2));
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path(u"pick.bin"_s), readOnly));
+    ASSERT_TRUE(import(u"03.bin"_s, u"pick.bin"_s).ok());
+    EXPECT_EQ(QFile::permissions(path(u"03.bin"_s)) & ~(QFile::ReadUser | QFile::WriteUser), readOnly);
 }
 
 } // namespace

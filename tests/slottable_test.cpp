@@ -120,12 +120,12 @@ TEST(DisplayLine, showsXnameAndNameWhenKnown) {
     PresetRegistry registry(PresetRegistry::kFileName, {{slotfile::fingerprint(presetBytes("X", "", 9)), u"BL2"_s}});
     registry.slotPresetNameHash(slotfile::fingerprintRegion(named), u"Mine"_s, false);
     registry.slotPresetNameHash(slotfile::fingerprintRegion(emptyName), QString(), false);
-    const std::vector<Slot> table{{u"00"_s, named},
-                                  {u"01"_s, emptyName},
-                                  {u"02"_s, std::nullopt},
-                                  {u"03"_s, QByteArray()},
-                                  {u"04"_s, presetBytes("CAR", "field", 3)},
-                                  {u"05"_s, presetBytes("STOCKX", "", 9)}};
+    const std::vector<Slot> table{{u"00"_s, named, u".bin"_s},
+                                  {u"01"_s, emptyName, u".bin"_s},
+                                  {u"02"_s, std::nullopt, {}},
+                                  {u"03"_s, QByteArray(), u".bin"_s},
+                                  {u"04"_s, presetBytes("CAR", "field", 3), u".BIN"_s},
+                                  {u"05"_s, presetBytes("STOCKX", "", 9), u".bin"_s}};
     EXPECT_EQ(displayLines(table, registry), (QStringList{u"00 - CAR (Mine)"_s, u"01 - CAR2 ()"_s, u"02 - (empty)"_s,
                                                           u"03 - "_s, u"04 - CAR"_s, u"05 - STOCKX (BL2)"_s}));
 }

@@ -11,6 +11,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class UserDirPaths;
+struct LocalTimestamp;
 struct ProfileState;
 
 // The single window: top bar (open, reload, folder label, tools), slot list beside the name editor, status line.
@@ -54,6 +55,13 @@ class MainWindow final : public QWidget {
     void showError(const QString& text);
     void rememberDirectory(const QString& key, const QString& value);
     bool recordName(const QByteArray& presetBytes, const QString& name);
+    // The selected slot's file: checkExtCasePath's answer, or the file the scan read when that one is gone.
+    QString slotFilePath() const;
+
+    // Import of a chosen file into the selected slot, shared by Import slot and its other ways in.
+    enum class ImportResult { Unchanged, SlotChanged, Complete };
+    ImportResult importIntoSelectedSlot(const QString& chosen, const LocalTimestamp& started);
+    void finishImport(ImportResult result, const QString& chosen);
 
     ProfileState& m_profile;
     PresetRegistry& m_registry;

@@ -123,6 +123,15 @@ void MainWindow::loadSlot() {
     setEntryTextUnchecked(m_nameEntry, m_registry.lookup(fingerprint).value_or(slotfile::readName(bytes)));
 }
 
+QString MainWindow::slotFilePath() const {
+    const QString path = checkExtCasePath(m_profile.openFolderPath, m_profile.selectedSlot);
+    if (QFileInfo::exists(path))
+        return path;
+    // Gone since the scan: name the file the scan read, not the ".BIN" spelling it never saw.
+    const Slot* slot = m_profile.filledSlot(m_profile.selectedSlot);
+    return slot ? presetsFolder(m_profile.openFolderPath) + u'/' + slot->label + slot->extension : path;
+}
+
 bool MainWindow::slotOperationAvailable() const {
     return m_nameEntry->isEnabled() && m_profile.filledSlot(m_profile.selectedSlot);
 }
@@ -153,8 +162,7 @@ void MainWindow::saveSlot() {
         return;
     }
     const QByteArray tableBytes = *m_profile.filledSlot(m_profile.selectedSlot)->bytes;
-    const QString path = checkExtCasePath(m_profile.openFolderPath, m_profile.selectedSlot);
-    if (Status written = writeNameInPlace(path, *name); !written) {
+    if (Status written = writeNameInPlace(slotFilePath(), *name); !written) {
         showError(written.error());
         return;
     }
@@ -175,7 +183,7 @@ void MainWindow::saveSlotAs() {
     }
     const QByteArray tableBytes = *m_profile.filledSlot(m_profile.selectedSlot)->bytes;
     // Read before the dialog: a slot file that cannot be read ends it before anything is asked.
-    const auto current = readWholeFile(checkExtCasePath(m_profile.openFolderPath, m_profile.selectedSlot));
+    const auto current = readWholeFile(slotFilePath());
     if (!current) {
         showError(current.error());
         return;
@@ -204,21 +212,41 @@ void MainWindow::importSlot() {
     const QString chosen = m_dialogs.openFile(this, u"Import preset"_s, u"NFSMW Binary Preset (*.bin *.BIN)"_s);
     if (chosen.isEmpty())
         return;
+    const ImportResult result = importIntoSelectedSlot(chosen, started);
+    if (result == ImportResult::Complete)
+        showStatus(u"%1 imported to slot %2"_s.arg(shortenPath(chosen, kStatusPathThreshold),
+                                                   QString::number(m_profile.selectedSlot)));
+    finishImport(result, chosen);
+}
+
+MainWindow::ImportResult MainWindow::importIntoSelectedSlot(const QString& chosen, const LocalTimestamp& started) {
     const int number = m_profile.selectedSlot;
     const QString label = slotLabel(number);
     const QString presets = presetsFolder(m_profile.openFolderPath);
-    const auto imported =
-        importPreset(checkExtCasePath(m_profile.openFolderPath, number), chosen,
-                     presets + u'/' + backupFileName(label, started), presets + u'/' + label + u".bin"_s);
-    if (!imported) {
-        showError(imported.error());
-        return;
+    const QString backup = presets + u'/' + backupFileName(label, started);
+    const ImportOutcome imported = importPreset(slotFilePath(), chosen, backup, presets + u'/' + label + u".bin"_s);
+    if (!imported.ok() && !imported.movedToBackup) {
+        showError(imported.error);
+        return ImportResult::Unchanged;
     }
-    if (!recordName(*imported, slotfile::readName(*imported)))
-        return;
-    showStatus(u"%1 imported to slot %2"_s.arg(shortenPath(chosen, kStatusPathThreshold), QString::number(number)));
-    if (!presetSlotsPopulate())
+    if (!imported.ok()) {
+        showError(imported.error +
+                  u"\n\nSlot %1 has no preset file now. Its previous preset is safe in the backup file %2; rename "
+                  u"that file to %3 to put it back."_s.arg(QString::number(number), nativePath(backup),
+                                                           label + u".bin"_s));
+        return ImportResult::SlotChanged;
+    }
+    if (!recordName(imported.chosenBytes, slotfile::readName(imported.chosenBytes)))
+        return ImportResult::SlotChanged;
+    return ImportResult::Complete;
+}
+
+void MainWindow::finishImport(ImportResult result, const QString& chosen) {
+    // Whenever the slot file changed the list is scanned again, so it shows the slot as it now is, also after a
+    // failure; the folder is remembered only for a complete import.
+    if (result == ImportResult::Unchanged || !presetSlotsPopulate())
         return;
     loadSlot();
-    rememberDirectory(UserDirPaths::kImportSlotDir, winpath::directoryPart(chosen));
+    if (result == ImportResult::Complete)
+        rememberDirectory(UserDirPaths::kImportSlotDir, winpath::directoryPart(chosen));
 }

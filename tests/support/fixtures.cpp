@@ -45,6 +45,11 @@ TemporaryWorkingDir::TemporaryWorkingDir() : m_previous(QDir::currentPath()) {
     QDir::setCurrent(m_dir.path());
 }
 
+TemporaryWorkingDir::TemporaryWorkingDir(const QString& parent)
+    : m_dir(parent + QStringLiteral("/work-XXXXXX")), m_previous(QDir::currentPath()) {
+    QDir::setCurrent(m_dir.path());
+}
+
 TemporaryWorkingDir::~TemporaryWorkingDir() {
     QDir::setCurrent(m_previous);
 }

@@ -18,6 +18,8 @@ QByteArray expectedText(const QString& dataFile);
 class TemporaryWorkingDir {
   public:
     TemporaryWorkingDir();
+    // The temporary folder is made inside `parent`.
+    explicit TemporaryWorkingDir(const QString& parent);
     ~TemporaryWorkingDir();
     QString path() const { return m_dir.path(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }

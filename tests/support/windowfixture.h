@@ -34,6 +34,10 @@ inline void typeText(QWidget* widget, const QString& text) {
 // registry: stockPreset(), named "BL15".
 class WindowTest : public ::testing::Test {
   protected:
+    WindowTest() = default;
+    // The working directory (and every profile made by makeProfile) lies inside `workParent`.
+    explicit WindowTest(const QString& workParent) : cwd(workParent) {}
+
     static QByteArray stockPreset() { return presetBytes("M3GTRCAREERSTART", "field", 99); }
 
     void SetUp() override {

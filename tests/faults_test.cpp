@@ -1,0 +1,280 @@
+// The real handlers against real file-system faults. Every row compares the files before and after: what the
+// operation may change is listed, everything else must keep every byte.
+#include "support/faultfs.h"
+#include "support/windowfixture.h"
+#include "ui/xnamedialog.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+
+QByteArray withName(const QByteArray& bytes, const char* name) {
+    return bytes.left(40) + QByteArray(name).leftJustified(32, '\0') + bytes.mid(72);
+}
+
+// A names file of about 25 KB: bigger than what a full disk still takes.
+QByteArray manyNames() {
+    QByteArray text = "{\n";
+    for (int i = 0; i < 500; ++i)
+        text += "    \"" + QByteArray::number(i).rightJustified(32, '0') + "\": \"name " + QByteArray::number(i) +
+                "\",\n";
+    return text + "    \"" + QByteArray(32, 'f') + "\": \"last\"\n}";
+}
+
+class DiskHolder {
+  protected:
+    explicit DiskHolder(SmallDisk::Kind kind) : disk(kind) {}
+    SmallDisk disk;
+};
+
+// The working directory and the profile lie on a small disk that each test fills before acting.
+class FullDisk : public ::testing::WithParamInterface<SmallDisk::Kind>, protected DiskHolder, public WindowTest {
+  protected:
+    FullDisk() : DiskHolder(GetParam()), WindowTest(disk.ok() ? disk.root() : QDir::tempPath()) {}
+
+    const QByteArray car = presetBytes("CAR", "old name", 1, 20000);
+    QString folder;
+
+    void SetUp() override {
+        if (!disk.ok())
+            GTEST_SKIP() << "a tmpfs of its own cannot be mounted here (needs root and a mount namespace); the "
+                            "file-size-limit rows cover the same writes";
+        WindowTest::SetUp();
+        writeFile(PresetRegistry::kFileName, manyNames());
+        folder = makeProfile(u"profile"_s, {{u"01.bin"_s, car}, {u"02.bin"_s, presetBytes("VAN", "", 2)}});
+        openFolder(folder);
+        select(1);
+        dialogs.asked.clear();
+    }
+    void TearDown() override { disk.release(); }
+
+    // Runs `action` on the full disk and gives the one error shown.
+    QString failOnFullDisk(const std::function<void()>& action) {
+        before = snapshot(cwd.path());
+        disk.fill();
+        action();
+        disk.release();
+        const QStringList errors = dialogs.errors();
+        EXPECT_EQ(errors.size(), 1) << errors.join(u"\n---\n"_s).toStdString();
+        const QString error = errors.value(0);
+        EXPECT_TRUE(error.contains(disk.fullReason())) << error.toStdString();
+        EXPECT_FALSE(error.contains(u"Unknown error"_s));
+        EXPECT_EQ(status(), u"Ready"_s) << "no success may be reported";
+        return error;
+    }
+    // Everything as before, apart from `changed` (a missing value: the file must not exist).
+    void expectOnlyChanged(const Files& changed = {}) {
+        Files expected = before;
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+            if (it.value().isNull())
+                expected.remove(it.key());
+            else
+                expected.insert(it.key(), it.value());
+        }
+        const Files after = snapshot(cwd.path());
+        EXPECT_EQ(after.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            EXPECT_TRUE(after.value(it.key()) == it.value()) << "bytes changed in " << it.key().toStdString();
+    }
+    Files before;
+};
+
+TEST_P(FullDisk, saveSlotKeepsTheNamesFileWhole) {
+    typeName(u"Zed"_s);
+    const QString error = failOnFullDisk([&] { press(Qt::Key_S, Qt::ControlModifier); });
+    EXPECT_TRUE(error.contains(QFileInfo(PresetRegistry::kFileName).absoluteFilePath())) << error.toStdString();
+    // The name field was written in place before the names file; that write needs no new space.
+    expectOnlyChanged({{u"profile/Presets/01.bin"_s, withName(car, "Zed")}});
+}
+
+TEST_P(FullDisk, saveSlotAsLeavesNoCutCopy) {
+    dialogs.answers.push_back(cwd.file(u"copy.bin"_s));
+    failOnFullDisk([&] { press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); });
+    expectOnlyChanged();
+}
+
+TEST_P(FullDisk, saveSlotAsOntoTheSlotsOwnFileKeepsIt) {
+    dialogs.answers.push_back(slotPath(folder, u"01.bin"_s));
+    failOnFullDisk([&] { press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); });
+    expectOnlyChanged();
+}
+
+TEST_P(FullDisk, reloadKeepsTheRememberedFoldersFile) {
+    // A folders file carrying a long key of someone else's, so it is bigger than what still fits.
+    const QByteArray dirsFile = "{\n    \"openProfileDir\": \"" + folder.toUtf8() + "\",\n    \"other\": \"" +
+                                QByteArray(20000, 'x') + "\"\n}";
+    writeFile(UserDirPaths::kFileName, dirsFile);
+    ASSERT_TRUE(dirs.loadUserDirPaths()); // as at start-up
+    const QString error = failOnFullDisk([&] { press(Qt::Key_R, Qt::ControlModifier); });
+    EXPECT_TRUE(error.contains(u"Slotmark_userDirPaths.txt"_s));
+    expectOnlyChanged();
+    EXPECT_EQ(lines(), (QStringList{u"00 - (empty)"_s, u"01 - CAR"_s, u"02 - VAN"_s})); // the reload went on
+}
+
+TEST_P(FullDisk, xnameToolSavingOntoItsSourceKeepsIt) {
+    QByteArray source = QByteArray("gMp") + QByteArray(33, '\0');
+    qToLittleEndian<qint16>(500, source.data() + 28);
+    source += QByteArray("lead\0ABC\0front\0pveh\0", 20) + QByteArray(20000, '\x07');
+    const QString path = cwd.file(u"serialized.bin"_s);
+    writeFile(path, source);
+    bool stillOpen = false;
+    dialogs.answers = {path, path};
+    dialogs.modalScript = [&](QDialog& d) {
+        auto* xname = d.findChild<QLineEdit*>(u"newXnameEntry"_s);
+        xname->setFocus();
+        typeText(xname, u"ABCD"_s);
+        d.findChild<QPushButton*>(u"okBtn"_s)->click();
+        stillOpen = d.isVisible();
+    };
+    failOnFullDisk([&] { press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); });
+    EXPECT_TRUE(stillOpen);
+    expectOnlyChanged();
+}
+
+TEST_P(FullDisk, importThatCannotCopyLeavesThePresetInTheNamedBackup) {
+    const QByteArray chosen = presetBytes("CAR", "new", 5, 20000);
+    writeFile(cwd.file(u"chosen.bin"_s), chosen);
+    dialogs.answers.push_back(cwd.file(u"chosen.bin"_s));
+    const QString error = failOnFullDisk([&] { press(Qt::Key_I, Qt::ControlModifier); });
+    const QStringList backups = QDir(folder + u"/Presets"_s).entryList({u"01_*.bak"_s});
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, backups[0])))) << error.toStdString();
+    EXPECT_TRUE(error.contains(u"previous preset is safe in the backup file"_s));
+    expectOnlyChanged({{u"profile/Presets/01.bin"_s, QByteArray()},
+                       {u"profile/Presets/"_s + backups[0], car},
+                       {u"chosen.bin"_s, chosen}});
+    EXPECT_EQ(lines()[1], u"01 - (empty)"_s); // rescanned: the list shows the slot as it now is
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FullDisk, ::testing::Values(SmallDisk::Kind::Tmpfs, SmallDisk::Kind::FileSizeLimit),
+                         [](const auto& info) {
+                             return info.param == SmallDisk::Kind::Tmpfs ? "tmpfs" : "fileSizeLimit";
+                         });
+
+// Faults of permissions and of files that changed behind the program's back.
+class FileFaults : public WindowTest {
+  protected:
+    const QByteArray gti = presetBytes("GTI", "old", 3);
+    QString folder;
+    Files before;
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        writeFile(PresetRegistry::kFileName, "{\n    \"" + QByteArray(32, 'a') + "\": \"kept\"\n}");
+        folder = makeProfile(u"profile"_s, {{u"03.bin"_s, gti}});
+        openFolder(folder);
+        select(3);
+        typeName(u"Zed"_s);
+        dialogs.asked.clear();
+        before = snapshot(cwd.path());
+    }
+    QString onlyError() const {
+        EXPECT_EQ(dialogs.errors().size(), 1) << dialogs.errors().join(u"\n---\n"_s).toStdString();
+        EXPECT_EQ(status(), u"Ready"_s);
+        return dialogs.errors().value(0);
+    }
+    void expectUnchangedBut(const Files& changed = {}) {
+        Files expected = before;
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+            expected.insert(it.key(), it.value());
+        EXPECT_EQ(snapshot(cwd.path()), expected);
+    }
+};
+
+TEST_F(FileFaults, readOnlySlotFileIsNotChanged) {
+    QFile::setPermissions(slotPath(folder, u"03.bin"_s), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    giveTreeToUnprivilegedUser(cwd.path());
+    {
+        AsUnprivilegedUser user;
+        if (!user.ok())
+            GTEST_SKIP() << "cannot switch to the user nobody, and root ignores permission bits";
+        press(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(onlyError().contains(u"Permission denied"_s));
+    expectUnchangedBut();
+}
+
+TEST_F(FileFaults, readOnlyPresetsFolderRefusesImportAndKeepsTheSlot) {
+    writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "new", 4));
+    before = snapshot(cwd.path());
+    QFile::setPermissions(folder + u"/Presets"_s, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther);
+    giveTreeToUnprivilegedUser(cwd.path());
+    dialogs.answers.push_back(cwd.file(u"pick.bin"_s));
+    {
+        AsUnprivilegedUser user;
+        if (!user.ok())
+            GTEST_SKIP() << "cannot switch to the user nobody, and root ignores permission bits";
+        press(Qt::Key_I, Qt::ControlModifier);
+    }
+    const QString error = onlyError();
+    EXPECT_TRUE(error.contains(u"Cannot rename"_s) && error.contains(u"Permission denied"_s)) << error.toStdString();
+    expectUnchangedBut();
+}
+
+TEST_F(FileFaults, unwritableWorkingDirectoryKeepsTheNamesFile) {
+    giveTreeToUnprivilegedUser(cwd.path());
+    QFile::setPermissions(cwd.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    {
+        AsUnprivilegedUser user;
+        if (!user.ok())
+            GTEST_SKIP() << "cannot switch to the user nobody, and root ignores permission bits";
+        press(Qt::Key_S, Qt::ControlModifier);
+    }
+    QFile::setPermissions(cwd.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString error = onlyError();
+    EXPECT_TRUE(error.contains(u"Slotmark_userPresets.txt"_s) && error.contains(u"Permission denied"_s))
+        << error.toStdString();
+    expectUnchangedBut({{u"profile/Presets/03.bin"_s, withName(gti, "Zed")}});
+}
+
+TEST_F(FileFaults, vanishedSlotFileIsNamedAsTheScanSawItAndNothingIsCreated) {
+    QFile::remove(slotPath(folder, u"03.bin"_s));
+    before = snapshot(cwd.path());
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s})); // Save slot as stops before its dialog
+    for (const QString& error : dialogs.errors()) {
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, u"03.bin"_s)))) << error.toStdString();
+        EXPECT_TRUE(error.contains(u"No such file or directory"_s)) << error.toStdString();
+    }
+    expectUnchangedBut();
+}
+
+TEST_F(FileFaults, slotFileReplacedByAFolderIsLeftAlone) {
+    QFile::remove(slotPath(folder, u"03.bin"_s));
+    QDir().mkpath(slotPath(folder, u"03.bin/inside"_s));
+    before = snapshot(cwd.path());
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s}));
+    for (const QString& error : dialogs.errors())
+        EXPECT_TRUE(error.contains(u"03.bin"_s)) << error.toStdString();
+    expectUnchangedBut();
+}
+
+TEST_F(FileFaults, danglingLinkNamedLikeASlotFileIsReported) {
+    QFile::link(folder + u"/Presets/gone.bin"_s, slotPath(folder, u"05.bin"_s));
+    before = snapshot(cwd.path());
+    press(Qt::Key_R, Qt::ControlModifier);
+    const QString error = onlyError();
+    EXPECT_TRUE(error.contains(u"05.bin"_s) && error.contains(u"No such file or directory"_s)) << error.toStdString();
+    expectUnchangedBut();
+}
+
+TEST_F(FileFaults, namesFileThatIsAFolderIsLeftAlone) {
+    QFile::remove(PresetRegistry::kFileName);
+    QDir().mkpath(u"Slotmark_userPresets.txt/inside"_s);
+    before = snapshot(cwd.path());
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(onlyError().contains(u"Slotmark_userPresets.txt"_s));
+    expectUnchangedBut({{u"profile/Presets/03.bin"_s, withName(gti, "Zed")}});
+}
+
+} // namespace
