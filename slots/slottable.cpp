@@ -5,9 +5,13 @@
 #include "store/presetregistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +88,17 @@ QStringList displayLines(const std::vector<Slot>& table, const PresetRegistry& r
     for (const Slot& slot : table)
         lines.append(displayLine(slot, registry));
     return lines;
+}
+
+bool pathTooLong(const QString& path) {
+#ifdef Q_OS_WIN
+    const std::filesystem::path native(path.toStdWString());
+#else
+    const std::filesystem::path native(QFile::encodeName(path).toStdString());
+#endif
+    std::error_code error;
+    [[maybe_unused]] const auto status = std::filesystem::status(native, error);
+    return error == std::errc::filename_too_long;
 }
 
 QString checkExtCasePath(const QString& folder, int slotNumber) {

@@ -43,3 +43,6 @@ QStringList displayLines(const std::vector<Slot>& table, const PresetRegistry& r
 QString checkExtCasePath(const QString& folder, int slotNumber);
 
 QString presetsFolder(const QString& folder);
+
+// True when the system refuses the path itself as too long (the whole path, or one of its names).
+bool pathTooLong(const QString& path);

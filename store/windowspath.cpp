@@ -3,7 +3,8 @@
 namespace winpath {
 
 QString drive(const QString& path) {
-    if (path.size() >= 2 && path[1] == u':' && path[0].isLetter())
+    // A drive letter is A to Z in either case; "é:" is a file name, not a drive.
+    if (path.size() >= 2 && path[1] == u':' && path[0].isLetter() && path[0].unicode() < 0x80)
         return path.left(2);
     // UNC: two separators, a server, a separator, a share.
     if (path.size() > 2 && isSeparator(path[0]) && isSeparator(path[1]) && !isSeparator(path[2])) {

@@ -53,11 +53,30 @@ TEST(JsonLayout, decodeKeepsFileOrder) {
 
 TEST(JsonLayout, decodeRefusesAnythingButAnObjectOfStrings) {
     for (const char* text : {"", "{", "{\"a\": \"b\"", "[]", "\"text\"", "{\"a\": 1}", "{\"a\": 1.5}", "{\"a\": null}",
-                             "{\"a\": {\"b\": \"c\"}}", "{\"a\": \"b\"} trailing", "\xff"}) {
+                             "{\"a\": {\"b\": \"c\"}}", "{\"a\": \"b\"} trailing", "\xff", "{\"a\": [\"b\"]}",
+                             "{\"a\": \"\xc3\"}"}) {
         const auto decoded = jsonmap::decode(text);
         EXPECT_FALSE(decoded) << text;
         EXPECT_FALSE(decoded.error().isEmpty());
     }
+    // Bytes after a NUL are trailing garbage like any other.
+    const auto afterNul = jsonmap::decode(QByteArray("{\"a\":\"1\"}\0garbage", 18));
+    ASSERT_FALSE(afterNul);
+    EXPECT_TRUE(afterNul.error().contains(u"NUL"_s));
+}
+
+TEST(JsonLayout, byteOrderMarkCharacterInsideTextsReadsBackAsWritten) {
+    const auto map = mapOf({{u"\ufeffkey"_s, u"\ufeff"_s}, {u"k2"_s, u"a\ufeff"_s}});
+    const auto back = jsonmap::decode(jsonmap::encode(map));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, map);
+    EXPECT_EQ(jsonmap::decode("{\"a\":\"\\ufeff\"}")->value(u"a"_s), u"\ufeff"_s);
+}
+
+TEST(JsonLayout, laterDuplicateWinsAndKeepsTheFirstPlace) {
+    const auto map = jsonmap::decode("{\"a\": \"1\", \"b\": \"2\", \"a\": \"3\"}");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->entries(), (QList<OrderedStringMap::Entry>{{u"a"_s, u"3"_s}, {u"b"_s, u"2"_s}}));
 }
 
 } // namespace

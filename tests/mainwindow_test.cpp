@@ -152,6 +152,8 @@ TEST_F(MainWindowStart, longStatusMessageNeverWidensTheWindow) {
 TEST_F(MainWindowStart, tooltipsWaitASecondAndShowBelowDisabledControlsToo) {
     TooltipDelayStyle style;
     EXPECT_EQ(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
+    // No short "fall asleep" window after a tooltip, in which Qt would show the next one after 20 ms.
+    EXPECT_EQ(style.styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 0);
     auto* save = child<QPushButton>("nameSaveBtn");
     ASSERT_FALSE(save->isEnabled());
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), save->mapToGlobal(QPoint(2, 2)));

@@ -105,6 +105,33 @@ TEST_F(NameEntry, typingOverASelectionIsADeletionThenAnInsertion) {
     EXPECT_EQ(entry.text(), u"AxCD"_s);
 }
 
+TEST_F(NameEntry, replacingASelectionJudgesTheWholeSelectionAndTheWholeNewText) {
+    struct Case {
+        QString before;
+        int selectionStart, selectionLength;
+        QString pasted;
+        QString after;
+    };
+    const Case cases[] = {
+        {u"A-B"_s, 1, 2, u"-C"_s, u"A-B"_s}, // the removal "-B" begins with "-": refused
+        {u"AB"_s, 0, 2, u"A-"_s, u"A-"_s},   // removal "AB" and insertion "A-" both begin with a letter
+        {u"xAB"_s, 1, 2, u"A_"_s, u"xA_"_s},
+    };
+    for (const Case& c : cases) {
+        setEntryTextUnchecked(&entry, c.before);
+        entry.setSelection(c.selectionStart, c.selectionLength);
+        paste(c.pasted);
+        EXPECT_EQ(entry.text(), c.after) << c.before.toStdString() << " / " << c.pasted.toStdString();
+    }
+    // A selection made with the keyboard counts the same way.
+    setEntryTextUnchecked(&entry, u"A-B"_s);
+    entry.end(false);
+    QTest::keyClick(&entry, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&entry, Qt::Key_Left, Qt::ShiftModifier);
+    paste(u"-C"_s);
+    EXPECT_EQ(entry.text(), u"A-B"_s);
+}
+
 TEST_F(NameEntry, repeatedCharactersAreJudgedWhereTheCursorWas) {
     setEntryTextUnchecked(&entry, u"a--a"_s);
     entry.setCursorPosition(4);

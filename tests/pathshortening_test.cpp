@@ -27,6 +27,11 @@ TEST(PathShortening, keepsShortPathsAndShortensFromTheThreshold) {
         {u"//server/share/x/y/zzzzzzzzzzzzzzzzzzzz"_s, 32, u"//server/share\\...\\x\\y\\zzzzzzzzzzzzzzzzzzzz"_s},
         {u"D:\\one\\\\two\\three\\four-is-long-enough"_s, 32, u"D:\\...\\two\\three\\four-is-long-enough"_s},
         {QString(71, u'a'), 72, QString(71, u'a')},
+        // 31 characters, one of them outside the BMP (two UTF-16 units): still below the threshold.
+        {u"/home/player/games/nfsmw/pr\U0001F3CE31"_s, 32, u"/home/player/games/nfsmw/pr\U0001F3CE31"_s},
+        // Only A to Z make a drive.
+        {u"\u00e9:/aaaaaaaaaaaa/bbbbbbbbbbbbbb/ccccccc"_s, 32, u"\\...\\aaaaaaaaaaaa\\bbbbbbbbbbbbbb\\ccccccc"_s},
+        {u"z:/aaaaaaaaaaaa/bbbbbbbbbbbbbb/ccccccc"_s, 32, u"z:\\...\\aaaaaaaaaaaa\\bbbbbbbbbbbbbb\\ccccccc"_s},
         {u"/"_s + QString(71, u'a'), 72, u"\\...\\\\\\"_s + QString(71, u'a')},
     };
     for (const Case& c : cases)

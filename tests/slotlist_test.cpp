@@ -44,6 +44,17 @@ TEST_F(SlotList, namesFileIsReadAtEveryOpen) {
     EXPECT_EQ(lines()[1], u"01 - SUPRA (edited by hand)"_s);
 }
 
+TEST_F(SlotList, folderPathTooLongForTheSystemIsNamedAsSuch) {
+    const QString folder = profileA();
+    openFolder(folder);
+    const QString tooLong = cwd.file(QString(300, u'a')); // one name longer than any file system takes
+    openFolder(tooLong);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].contains(u"too long"_s)) << dialogs.errors()[0].toStdString();
+    EXPECT_FALSE(dialogs.errors()[0].contains(u"not found"_s));
+    EXPECT_EQ(profile.openFolderPath, folder);
+}
+
 TEST_F(SlotList, cancelOrFolderWithoutPresetsKeepsTheOpenFolder) {
     const QString folder = profileA();
     openFolder(folder);

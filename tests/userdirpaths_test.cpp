@@ -20,6 +20,7 @@ TEST(DirectoryPart, keepsDriveAndRootSeparator) {
         {u"//server/share/x.bin"_s, u"//server/share/"_s},
         {u"//server/share/dir/x.bin"_s, u"//server/share/dir"_s},
         {u"x.bin"_s, QString()},
+        {u"\u00e9:/x.bin"_s, u"\u00e9:"_s}, // not a drive: a folder named "é:"
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(winpath::directoryPart(path), expected) << path.toStdString();

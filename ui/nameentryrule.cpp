@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace {
 
 qsizetype codePoints(const QString& text) {
@@ -54,6 +56,19 @@ Edit difference(const QString& before, const QString& after, qsizetype cursor) {
     return {p, before.mid(p, before.size() - p - s), after.mid(p, after.size() - p - s)};
 }
 
+// Typing or pasting over a selection replaces exactly the selected text: the edit is that removal and that
+// insertion, even where the inserted text shares characters with the removed one ("-B" by "-C" removes "-B").
+std::optional<Edit> selectionReplacement(const QString& before, const QString& after, qsizetype start,
+                                         qsizetype length) {
+    if (length <= 0 || start < 0 || start + length > before.size())
+        return std::nullopt;
+    const qsizetype kept = before.size() - length;
+    if (after.size() < kept || !after.startsWith(QStringView(before).left(start)) ||
+        !after.endsWith(QStringView(before).mid(start + length)))
+        return std::nullopt;
+    return Edit{start, before.mid(start, length), after.mid(start, after.size() - kept)};
+}
+
 } // namespace
 
 bool inputCallback(const QString& changedText, const QString& proposedValue) {
@@ -65,12 +80,18 @@ bool inputCallback(const QString& changedText, const QString& proposedValue) {
 
 NameEntryValidator::NameEntryValidator(QLineEdit* entry) : QValidator(entry), m_accepted(entry->text()) {
     connect(entry, &QLineEdit::textChanged, this, [this](const QString& text) { m_accepted = text; });
+    // The selection as it was before an edit: by the time an edit is judged, the entry has already dropped it.
+    connect(entry, &QLineEdit::selectionChanged, this, [this, entry] {
+        m_selectionStart = entry->selectionStart();
+        m_selectionLength = entry->selectionLength();
+    });
 }
 
 QValidator::State NameEntryValidator::validate(QString& input, int& pos) const {
     if (m_bypass || input == m_accepted)
         return Acceptable;
-    const Edit edit = difference(m_accepted, input, pos);
+    const Edit edit = selectionReplacement(m_accepted, input, m_selectionStart, m_selectionLength)
+                          .value_or(difference(m_accepted, input, pos));
     // Replacing a selection is a deletion followed by an insertion; both must pass.
     if (!edit.removed.isEmpty()) {
         const QString afterRemoval = QString(m_accepted).remove(edit.at, edit.removed.size());

@@ -28,5 +28,7 @@ class NameEntryValidator final : public QValidator {
   private:
     friend void setEntryTextUnchecked(QLineEdit*, const QString&);
     QString m_accepted; // the entry's text before the edit being judged
+    qsizetype m_selectionStart = -1;
+    qsizetype m_selectionLength = 0;
     bool m_bypass = false;
 };

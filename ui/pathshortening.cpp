@@ -7,7 +7,8 @@
 using namespace Qt::StringLiterals;
 
 QString shortenPath(const QString& path, int threshold) {
-    if (path.size() < threshold)
+    // Characters, not UTF-16 units: a character outside the Basic Multilingual Plane counts once.
+    if (QStringView(path).toUcs4().size() < threshold)
         return path;
     const QString drive = winpath::drive(path);
     QString rest = path.mid(drive.size());

@@ -34,7 +34,11 @@ void MainWindow::openFilesFolder() {
         return;
     }
     if (!QFileInfo(presetsFolder(p.openFolderPath)).isDir()) {
-        showError(u"\"Presets\" folder not found in selected folder, please select another folder."_s);
+        if (pathTooLong(presetsFolder(p.openFolderPath)))
+            showError(u"The path of the selected folder is too long for this system, so its \"Presets\" folder "
+                      u"cannot be opened:\n%1\n\nPlease select another folder."_s.arg(nativePath(p.openFolderPath)));
+        else
+            showError(u"\"Presets\" folder not found in selected folder, please select another folder."_s);
         p.openFolderPath = p.openFolderPathPrev;
         return;
     }

@@ -8,6 +8,10 @@ int TooltipDelayStyle::styleHint(StyleHint hint, const QStyleOption* option, con
                                  QStyleHintReturn* returnData) const {
     if (hint == SH_ToolTip_WakeUpDelay)
         return 1000;
+    // Qt shows the next tooltip after 20 ms while this window after the last one is open: with none, every
+    // tooltip waits its full second of rest.
+    if (hint == SH_ToolTip_FallAsleepDelay)
+        return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

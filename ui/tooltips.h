@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QProxyStyle>
 
-// Tooltips appear after the pointer has rested 1000 ms.
+// Tooltips appear after the pointer has rested 1000 ms, also right after another tooltip was shown.
 class TooltipDelayStyle final : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
