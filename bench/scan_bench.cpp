@@ -1,36 +1,31 @@
-// Every open, reload, save and import lists "Presets" and reads every slot file in full, then builds the lines.
+// Every open, reload, save and import lists "Presets", reads every slot file and builds the lines.
+#include "floor.h"
+
 #include "formats/serpresetfile.h"
 #include "slots/slottable.h"
 #include "store/presetregistry.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void scanFullFolder(benchmark::State& state) {
+void scanAgainstFloor(benchmark::State& state) {
     QTemporaryDir profile;
-    QDir(profile.path()).mkdir(u"Presets"_s);
     const int count = static_cast<int>(state.range(0));
-    for (int n = 0; n < count; ++n) {
-        QFile file(profile.filePath(u"Presets/"_s + slotLabel(n) + u".bin"_s));
-        file.open(QIODevice::WriteOnly);
-        file.write(QByteArray(4096, static_cast<char>(n)));
-    }
+    makeProfile(profile.path(), count);
     QTemporaryDir cwd;
     PresetRegistry registry(cwd.filePath(PresetRegistry::kFileName));
-    for (auto _ : state) {
-        const ScanResult scan = scanPresetsFolder(profile.path());
-        benchmark::DoNotOptimize(displayLines(scan.table, registry));
-    }
+    runAgainstFloor(
+        state, [&] { benchmark::DoNotOptimize(floorReadFolder(profile.path() + u"/Presets"_s)); },
+        [&] {
+            const ScanResult scan = scanPresetsFolder(profile.path());
+            benchmark::DoNotOptimize(displayLines(scan.table, registry));
+        });
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(scanFullFolder)->Arg(10)->Arg(101);
+BENCHMARK(scanAgainstFloor)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void rewriteLargeSerializedPreset(benchmark::State& state) {
     QByteArray data = QByteArray("gMp") + QByteArray(33, '\0');

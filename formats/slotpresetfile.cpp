@@ -58,13 +58,13 @@ QByteArray withName(QByteArray file, const StorableName& name) {
     return file;
 }
 
-QByteArray fingerprintRegion(const QByteArray& file) {
+QByteArrayView fingerprintRegionOf(QByteArrayView file) {
     if (file.size() <= kRegionOffset)
         return {};
-    return file.mid(kRegionOffset, kRegionSize);
+    return file.sliced(kRegionOffset, std::min(file.size() - kRegionOffset, kRegionSize));
 }
 
-QString md5Hex(const QByteArray& data) {
+QString md5Hex(QByteArrayView data) {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -58,12 +59,15 @@ NamePatch namePatch(qsizetype fileSize, const StorableName& name);
 QByteArray withName(QByteArray file, const StorableName& name);
 
 // Bytes 72..655, or as many of them as the file has.
-QByteArray fingerprintRegion(const QByteArray& file);
+QByteArrayView fingerprintRegionOf(QByteArrayView file);
+inline QByteArray fingerprintRegion(const QByteArray& file) {
+    return fingerprintRegionOf(file).toByteArray();
+}
 
 // Lowercase hex MD5 of the given bytes (for a fingerprint, of a fingerprint region).
-QString md5Hex(const QByteArray& data);
-inline QString fingerprint(const QByteArray& file) {
-    return md5Hex(fingerprintRegion(file));
+QString md5Hex(QByteArrayView data);
+inline QString fingerprint(QByteArrayView file) {
+    return md5Hex(fingerprintRegionOf(file));
 }
 
 } // namespace slotfile

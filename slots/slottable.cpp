@@ -1,14 +1,11 @@
 #include "slots/slottable.h"
 
 #include "formats/slotpresetfile.h"
-#include "store/fileio.h"
+#include "slots/slotfilereader.h"
 #include "store/presetregistry.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
 
 #include <filesystem>
 #include <system_error>
@@ -19,15 +16,21 @@ QString slotLabel(int number) {
     return u"%1"_s.arg(number, 2, 10, QLatin1Char('0'));
 }
 
-std::optional<int> slotNumberOf(const QString& fileName) {
-    static const QRegularExpression pattern(u"^(0[0-9]|[1-9][0-9]+)\\.(bin|BIN)$"_s);
-    const auto match = pattern.match(fileName);
-    if (!match.hasMatch())
+std::optional<int> slotNumberOf(QStringView fileName) {
+    // A label ("00".."09", or two or more digits without a leading zero), then ".bin" or ".BIN".
+    if (!fileName.endsWith(u".bin") && !fileName.endsWith(u".BIN"))
         return std::nullopt;
-    bool ok = false;
-    const int number = match.captured(1).toInt(&ok);
-    if (!ok || number > kMaxSlotNumber)
+    const QStringView label = fileName.chopped(4);
+    if (label.size() < 2 || (label.size() > 2 && label.front() == u'0'))
         return std::nullopt;
+    int number = 0;
+    for (QChar c : label) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
+        if (number > kMaxSlotNumber)
+            return std::nullopt;
+    }
     return number;
 }
 
@@ -35,38 +38,44 @@ QString presetsFolder(const QString& folder) {
     return folder + u"/Presets"_s;
 }
 
+SlotFile slotFileOf(QByteArrayView bytes, const QString& extension) {
+    return {bytes.first(std::min(bytes.size(), slotfile::kRegionOffset)).toByteArray(), slotfile::fingerprint(bytes),
+            extension};
+}
+
 ScanResult scanPresetsFolder(const QString& folder) {
     ScanResult result;
     const QString presets = presetsFolder(folder);
-    const QFileInfo info(presets);
-    if (!info.isDir() || !info.isReadable()) {
-        result.error = u"Cannot list folder %1:\n%2."_s.arg(
-            QDir::toNativeSeparators(presets), info.exists() ? u"Permission denied"_s : u"It no longer exists"_s);
+    // Every kind of entry counts: a folder or a dangling link with a slot file name is reported, not skipped.
+    const auto names = listFolder(presets);
+    if (!names) {
+        result.error = names.error();
         return result;
     }
-    // Every kind of entry counts: a folder or a dangling link with a slot file name is reported, not skipped.
-    const QStringList names =
-        QDir(presets).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    const QSet<QString> present(names.cbegin(), names.cend());
-    int count = 0;
-    for (const QString& name : names) {
-        if (const auto number = slotNumberOf(name))
-            count = std::max(count, *number + 1);
+    enum : unsigned char { kLower = 1, kUpper = 2 };
+    std::vector<unsigned char> present;
+    for (const QString& name : *names) {
+        const auto number = slotNumberOf(name);
+        if (!number)
+            continue;
+        if (present.size() <= static_cast<size_t>(*number))
+            present.resize(static_cast<size_t>(*number) + 1, 0);
+        present[static_cast<size_t>(*number)] |= name.endsWith(u".bin") ? kLower : kUpper;
     }
-    result.table.reserve(static_cast<size_t>(count));
-    for (int n = 0; n < count; ++n) {
-        Slot slot{slotLabel(n), std::nullopt, {}};
-        for (const QString& extension : {u".bin"_s, u".BIN"_s}) {
-            if (!present.contains(slot.label + extension))
-                continue;
-            auto bytes = readWholeFile(presets + u'/' + slot.label + extension);
+
+    SlotFileReader reader;
+    const QString lower = u".bin"_s, upper = u".BIN"_s;
+    result.table.reserve(present.size());
+    for (size_t n = 0; n < present.size(); ++n) {
+        Slot slot{slotLabel(static_cast<int>(n)), std::nullopt};
+        if (present[n]) {
+            const QString& extension = (present[n] & kLower) ? lower : upper;
+            const auto bytes = reader.read(presets + u'/' + slot.label + extension);
             if (!bytes) {
                 result.error = bytes.error();
                 return result;
             }
-            slot.bytes = bytes.value();
-            slot.extension = extension;
-            break;
+            slot.file = slotFileOf(*bytes, extension);
         }
         result.table.push_back(std::move(slot));
     }
@@ -74,10 +83,10 @@ ScanResult scanPresetsFolder(const QString& folder) {
 }
 
 QString displayLine(const Slot& slot, const PresetRegistry& registry) {
-    if (!slot.bytes)
+    if (!slot.file)
         return slot.label + u" - (empty)"_s;
-    QString line = slot.label + u" - "_s + slotfile::readXname(*slot.bytes);
-    if (const auto name = registry.lookup(slotfile::fingerprint(*slot.bytes)))
+    QString line = slot.label + u" - "_s + slotfile::readXname(slot.file->head);
+    if (const auto name = registry.lookup(slot.file->fingerprint))
         line += u" ("_s + *name + u')';
     return line;
 }

@@ -9,13 +9,24 @@
 
 class PresetRegistry;
 
-// One numbered slot of a profile's "Presets" folder. No bytes means no slot file (an empty slot); a slot
-// file of zero bytes is not empty.
+// What the program keeps of a slot file as the last scan read it: the bytes before the fingerprint region (the
+// XNAME and name fields, fewer for a shorter file) and the fingerprint. Every operation that writes reads its
+// file again, so nothing more is kept.
+struct SlotFile {
+    QByteArray head;     // bytes 0..71
+    QString fingerprint; // of bytes 72..655
+    QString extension;   // ".bin" or ".BIN": the file the scan read
+};
+
+// One numbered slot of a profile's "Presets" folder. No file means an empty slot; a slot file of zero bytes is
+// not empty.
 struct Slot {
     QString label;
-    std::optional<QByteArray> bytes;
-    QString extension; // ".bin" or ".BIN": the file the scan read
+    std::optional<SlotFile> file;
 };
+
+// What a slot keeps of a slot file's bytes.
+SlotFile slotFileOf(QByteArrayView bytes, const QString& extension);
 
 // "00".."09", then "10", "11", ..., "100", ...
 QString slotLabel(int number);
@@ -24,7 +35,7 @@ QString slotLabel(int number);
 inline constexpr int kMaxSlotNumber = 9999;
 
 // The slot number of a slot file name (a slot label, then ".bin" or ".BIN"), or none.
-std::optional<int> slotNumberOf(const QString& fileName);
+std::optional<int> slotNumberOf(QStringView fileName);
 
 // Everything read from "<folder>/Presets". On failure the slots read before it are kept and `error`
 // names the file or folder and the reason.

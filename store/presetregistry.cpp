@@ -12,12 +12,18 @@ std::optional<QString> PresetRegistry::lookup(const QString& fingerprint) const 
 Result<QString> PresetRegistry::slotPresetNameHash(const QByteArray& presetData, const QString& presetName,
                                                    bool checkOnly) {
     const QString fingerprint = slotfile::md5Hex(presetData);
-    if (checkOnly || m_stock.contains(fingerprint))
+    if (checkOnly)
         return Result<QString>::success(fingerprint);
-    m_userPresets.set(fingerprint, presetName);
-    if (Status saved = saveSlotPresetNames(); !saved)
-        return Result<QString>::failure(saved.error());
+    if (Status recorded = recordName(fingerprint, presetName); !recorded)
+        return Result<QString>::failure(recorded.error());
     return Result<QString>::success(fingerprint);
+}
+
+Status PresetRegistry::recordName(const QString& fingerprint, const QString& presetName) {
+    if (m_stock.contains(fingerprint))
+        return Status::success();
+    m_userPresets.set(fingerprint, presetName);
+    return saveSlotPresetNames();
 }
 
 Status PresetRegistry::saveSlotPresetNames() {

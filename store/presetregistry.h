@@ -29,6 +29,9 @@ class PresetRegistry {
     // and then the name stands in memory only.
     Result<QString> slotPresetNameHash(const QByteArray& presetData, const QString& presetName, bool checkOnly);
 
+    // The recording half of slotPresetNameHash, for a fingerprint already known.
+    Status recordName(const QString& fingerprint, const QString& presetName);
+
     Status saveSlotPresetNames();
 
     // Replaces the user table with the file's content. No file: nothing changes. An unusable file: nothing

@@ -62,7 +62,7 @@ TEST_F(MainWindowStart, controlsHaveTheirTextsTooltipsAndInitialStates) {
     EXPECT_FALSE(child<QLabel>("nameLbl")->isEnabled());
     EXPECT_FALSE(entry()->isEnabled());
     EXPECT_FALSE(list()->isEnabled());
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(lineCount(), 0);
     EXPECT_EQ(list()->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_NE(window->findChild<QScrollBar*>(u"presetLbScroll"_s), nullptr);
     EXPECT_NE(window->findChild<QScrollBar*>(u"presetLbHScroll"_s), nullptr);

@@ -1,7 +1,9 @@
+#include "slots/slottable.h"
 #include "support/windowfixture.h"
 #include "ui/pathshortening.h"
 
 #include <QFile>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +81,7 @@ TEST_F(SlotList, cancelOrFolderWithoutPresetsKeepsTheOpenFolder) {
 TEST_F(SlotList, reloadBeforeAnyFolderDoesNothing) {
     window->reloadFilesFolder();
     EXPECT_TRUE(dialogs.asked.empty());
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(lineCount(), 0);
 }
 
 TEST_F(SlotList, rescanKeepsTheSelectedLineWithoutReloadingTheEditor) {
@@ -94,6 +96,23 @@ TEST_F(SlotList, rescanKeepsTheSelectedLineWithoutReloadingTheEditor) {
     EXPECT_EQ(lines()[3], u"03 - GOLF"_s);
     EXPECT_EQ(selectedRow(), 3);
     EXPECT_EQ(entry()->text(), u"unsaved"_s);
+}
+
+TEST_F(SlotList, rescanOfALongListKeepsItsScrollPosition) {
+    QMap<QString, QByteArray> files;
+    for (int n = 0; n < 300; n += 3)
+        files.insert(slotLabel(n) + u".bin"_s, presetBytes("CAR", "", n));
+    const QString folder = makeProfile(u"long"_s, files);
+    openFolder(folder);
+    select(250);
+    QScrollBar* bar = list()->verticalScrollBar();
+    ASSERT_GT(bar->value(), 0);
+    const int position = bar->value();
+    QFile::remove(slotPath(folder, u"297.bin"_s)); // one line fewer at the end
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(lineCount(), 295);
+    EXPECT_EQ(bar->value(), position);
+    EXPECT_EQ(selectedRow(), 250);
 }
 
 TEST_F(SlotList, openingAnotherFolderKeepsSelectionAndEditor) {
@@ -136,7 +155,7 @@ TEST_F(SlotList, emptyAndZeroByteSlotsAndNoSlotFiles) {
     EXPECT_EQ(entry()->text(), QString());
 
     openFolder(makeProfile(u"none"_s, {}));
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(lineCount(), 0);
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 

@@ -44,6 +44,10 @@ class Scan : public ::testing::Test {
     void SetUp() override { QDir(profile.path()).mkdir(u"Presets"_s); }
     void put(const QString& name, const QByteArray& bytes) { writeFile(presets() + u'/' + name, bytes); }
     ScanResult scan() const { return scanPresetsFolder(profile.path()); }
+    // What the slot keeps of its file: these files are short, so that is all of it.
+    static std::optional<QByteArray> kept(const Slot& slot) {
+        return slot.file ? std::optional<QByteArray>(slot.file->head) : std::nullopt;
+    }
 };
 
 TEST_F(Scan, gapsBecomeEmptySlots) {
@@ -56,9 +60,9 @@ TEST_F(Scan, gapsBecomeEmptySlots) {
     const ScanResult result = scan();
     ASSERT_TRUE(result.complete());
     ASSERT_EQ(result.table.size(), 4u);
-    EXPECT_EQ(result.table[2].bytes, std::nullopt);
+    EXPECT_EQ(kept(result.table[2]), std::nullopt);
     EXPECT_EQ(result.table[3].label, u"03"_s);
-    EXPECT_EQ(result.table[3].bytes, QByteArray("d"));
+    EXPECT_EQ(kept(result.table[3]), QByteArray("d"));
 }
 
 TEST_F(Scan, highestNumberSetsTheCount) {
@@ -67,9 +71,9 @@ TEST_F(Scan, highestNumberSetsTheCount) {
     put(u"100.bin"_s, "hundred");
     const ScanResult result = scan();
     ASSERT_EQ(result.table.size(), 101u);
-    EXPECT_EQ(result.table[16].bytes, std::nullopt);
-    EXPECT_EQ(result.table[99].bytes, std::nullopt);
-    EXPECT_EQ(result.table[100].bytes, QByteArray("hundred"));
+    EXPECT_EQ(kept(result.table[16]), std::nullopt);
+    EXPECT_EQ(kept(result.table[99]), std::nullopt);
+    EXPECT_EQ(kept(result.table[100]), QByteArray("hundred"));
 }
 
 TEST_F(Scan, upperCaseExtensionAndLowerCasePreferred) {
@@ -78,9 +82,9 @@ TEST_F(Scan, upperCaseExtensionAndLowerCasePreferred) {
     put(u"02.BIN"_s, "upper");
     const ScanResult result = scan();
     ASSERT_EQ(result.table.size(), 6u);
-    EXPECT_EQ(result.table[5].bytes, QByteArray("upper"));
+    EXPECT_EQ(kept(result.table[5]), QByteArray("upper"));
     if (QFileInfo::exists(presets() + u"/02.BIN"_s) && readFile(presets() + u"/02.BIN"_s) == "upper") {
-        EXPECT_EQ(result.table[2].bytes, QByteArray("lower"));
+        EXPECT_EQ(kept(result.table[2]), QByteArray("lower"));
         EXPECT_EQ(checkExtCasePath(profile.path(), 2), presets() + u"/02.bin"_s);
     }
     EXPECT_EQ(checkExtCasePath(profile.path(), 5), presets() + u"/05.BIN"_s);
@@ -93,7 +97,7 @@ TEST_F(Scan, zeroByteFileIsNotEmptyAndNoSlotFileGivesNoSlots) {
     put(u"00.bin"_s, QByteArray());
     const ScanResult result = scan();
     ASSERT_EQ(result.table.size(), 1u);
-    EXPECT_EQ(result.table[0].bytes, QByteArray());
+    EXPECT_EQ(kept(result.table[0]), QByteArray());
 }
 
 TEST_F(Scan, unreadableSlotFileStopsTheScanAndNamesIt) {
@@ -120,12 +124,12 @@ TEST(DisplayLine, showsXnameAndNameWhenKnown) {
     PresetRegistry registry(PresetRegistry::kFileName, {{slotfile::fingerprint(presetBytes("X", "", 9)), u"BL2"_s}});
     registry.slotPresetNameHash(slotfile::fingerprintRegion(named), u"Mine"_s, false);
     registry.slotPresetNameHash(slotfile::fingerprintRegion(emptyName), QString(), false);
-    const std::vector<Slot> table{{u"00"_s, named, u".bin"_s},
-                                  {u"01"_s, emptyName, u".bin"_s},
-                                  {u"02"_s, std::nullopt, {}},
-                                  {u"03"_s, QByteArray(), u".bin"_s},
-                                  {u"04"_s, presetBytes("CAR", "field", 3), u".BIN"_s},
-                                  {u"05"_s, presetBytes("STOCKX", "", 9), u".bin"_s}};
+    const std::vector<Slot> table{{u"00"_s, slotFileOf(named, u".bin"_s)},
+                                  {u"01"_s, slotFileOf(emptyName, u".bin"_s)},
+                                  {u"02"_s, std::nullopt},
+                                  {u"03"_s, slotFileOf(QByteArray(), u".bin"_s)},
+                                  {u"04"_s, slotFileOf(presetBytes("CAR", "field", 3), u".BIN"_s)},
+                                  {u"05"_s, slotFileOf(presetBytes("STOCKX", "", 9), u".bin"_s)}};
     EXPECT_EQ(displayLines(table, registry), (QStringList{u"00 - CAR (Mine)"_s, u"01 - CAR2 ()"_s, u"02 - (empty)"_s,
                                                           u"03 - "_s, u"04 - CAR"_s, u"05 - STOCKX (BL2)"_s}));
 }

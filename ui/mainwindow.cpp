@@ -7,6 +7,7 @@
 #include "ui/icons.h"
 #include "ui/nameentryrule.h"
 #include "ui/pathshortening.h"
+#include "ui/slotlinesmodel.h"
 #include "ui/tooltips.h"
 
 #include <QFrame>
@@ -14,7 +15,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -149,8 +150,13 @@ void MainWindow::buildControls() {
     mid->setColumnStretch(1, 1);
     mid->setRowStretch(0, 1);
 
-    m_presetList = new QListWidget(listFrame);
+    m_presetList = new QListView(listFrame);
     m_presetList->setObjectName(u"presetListbox"_s);
+    m_presetLines = new SlotLinesModel(m_presetList);
+    m_presetList->setModel(m_presetLines);
+    // One line height for all: thousands of lines are laid out without measuring each.
+    m_presetList->setUniformItemSizes(true);
+    m_presetList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_presetList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_presetList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_presetList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -158,7 +164,7 @@ void MainWindow::buildControls() {
     m_presetList->horizontalScrollBar()->setObjectName(u"presetLbHScroll"_s);
     m_presetList->setEnabled(false);
     gridOf(listFrame)->addWidget(m_presetList, 0, 0);
-    connect(m_presetList, &QListWidget::itemSelectionChanged, this, &MainWindow::loadSlot);
+    connect(m_presetList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::loadSlot);
 
     QGridLayout* editor = gridOf(editorFrame);
     m_nameLbl = new QLabel(u"Enter XNAME for the preset"_s, editorFrame);

@@ -6,7 +6,8 @@ class Dialogs;
 class PresetRegistry;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class SlotLinesModel;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -52,9 +53,10 @@ class MainWindow final : public QWidget {
     void setNameEditorEnabled(bool enabled);
     bool slotOperationAvailable() const;
     void replaceSlotLines(const QStringList& lines);
+    int selectedRow() const; // -1 when no line is selected
     void showError(const QString& text);
     void rememberDirectory(const QString& key, const QString& value);
-    bool recordName(const QByteArray& presetBytes, const QString& name);
+    bool recordName(const QString& fingerprint, const QString& name);
     // The selected slot's file: checkExtCasePath's answer, or the file the scan read when that one is gone.
     QString slotFilePath() const;
 
@@ -72,7 +74,8 @@ class MainWindow final : public QWidget {
     QToolButton* m_reloadBtn = nullptr;
     QLabel* m_folderLabel = nullptr;
     QToolButton* m_toolsBtn = nullptr;
-    QListWidget* m_presetList = nullptr;
+    QListView* m_presetList = nullptr;
+    SlotLinesModel* m_presetLines = nullptr;
     QLabel* m_nameLbl = nullptr;
     QLineEdit* m_nameEntry = nullptr;
     QPushButton* m_saveBtn = nullptr;

@@ -12,11 +12,12 @@
 #include "ui/dialogs.h"
 #include "ui/nameentryrule.h"
 #include "ui/pathshortening.h"
+#include "ui/slotlinesmodel.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -73,8 +74,8 @@ bool MainWindow::presetSlotsPopulate() {
     // The list shows the slots that were read and nothing is loaded, so no operation can act on a file its
     // line does not describe.
     {
-        const QSignalBlocker blocker(m_presetList);
-        m_presetList->clearSelection();
+        const QSignalBlocker blocker(m_presetList->selectionModel());
+        m_presetList->selectionModel()->clear();
     }
     setNameEditorEnabled(false);
     setEntryTextUnchecked(m_nameEntry, QString());
@@ -83,24 +84,22 @@ bool MainWindow::presetSlotsPopulate() {
 }
 
 void MainWindow::replaceSlotLines(const QStringList& lines) {
-    // Texts are replaced in place: the selected position and the scroll position stay, and no selection
+    // Rows that stay keep their place, so the selected position and the scroll position stay, and no selection
     // event reaches loadSlot.
-    const QSignalBlocker blocker(m_presetList);
-    const QList<QListWidgetItem*> selected = m_presetList->selectedItems();
-    const int selectedRow = selected.isEmpty() ? -1 : m_presetList->row(selected.constFirst());
-    while (m_presetList->count() > lines.size())
-        delete m_presetList->takeItem(m_presetList->count() - 1);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i < m_presetList->count())
-            m_presetList->item(static_cast<int>(i))->setText(lines[i]);
-        else
-            m_presetList->addItem(lines[i]);
-    }
+    QItemSelectionModel* selection = m_presetList->selectionModel();
+    const QSignalBlocker blocker(selection);
+    const int row = selectedRow();
+    m_presetLines->replaceLines(lines);
     // Removing the selected line would make Qt select a neighbour; a position past the end selects nothing.
-    if (selectedRow >= 0 && selectedRow < m_presetList->count())
-        m_presetList->setCurrentRow(selectedRow, QItemSelectionModel::ClearAndSelect);
+    if (row >= 0 && row < lines.size())
+        selection->setCurrentIndex(m_presetLines->index(row), QItemSelectionModel::ClearAndSelect);
     else
-        m_presetList->clearSelection();
+        selection->clear();
+}
+
+int MainWindow::selectedRow() const {
+    const QModelIndexList selected = m_presetList->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
 void MainWindow::setNameEditorEnabled(bool enabled) {
@@ -111,10 +110,10 @@ void MainWindow::setNameEditorEnabled(bool enabled) {
 }
 
 void MainWindow::loadSlot() {
-    const QList<QListWidgetItem*> selected = m_presetList->selectedItems();
-    if (selected.isEmpty())
+    const int row = selectedRow();
+    if (row < 0)
         return;
-    m_profile.selectedSlot = m_presetList->row(selected.constFirst());
+    m_profile.selectedSlot = row;
     const Slot* slot = m_profile.filledSlot(m_profile.selectedSlot);
     if (!slot) {
         setNameEditorEnabled(false);
@@ -122,9 +121,9 @@ void MainWindow::loadSlot() {
         return;
     }
     setNameEditorEnabled(true);
-    const QByteArray& bytes = *slot->bytes;
-    const QString fingerprint = m_registry.slotPresetNameHash(slotfile::fingerprintRegion(bytes), {}, true).value();
-    setEntryTextUnchecked(m_nameEntry, m_registry.lookup(fingerprint).value_or(slotfile::readName(bytes)));
+    // The fingerprint was taken when the scan read the file.
+    const SlotFile& file = *slot->file;
+    setEntryTextUnchecked(m_nameEntry, m_registry.lookup(file.fingerprint).value_or(slotfile::readName(file.head)));
 }
 
 QString MainWindow::slotFilePath() const {
@@ -133,15 +132,15 @@ QString MainWindow::slotFilePath() const {
         return path;
     // Gone since the scan: name the file the scan read, not the ".BIN" spelling it never saw.
     const Slot* slot = m_profile.filledSlot(m_profile.selectedSlot);
-    return slot ? presetsFolder(m_profile.openFolderPath) + u'/' + slot->label + slot->extension : path;
+    return slot ? presetsFolder(m_profile.openFolderPath) + u'/' + slot->label + slot->file->extension : path;
 }
 
 bool MainWindow::slotOperationAvailable() const {
     return m_nameEntry->isEnabled() && m_profile.filledSlot(m_profile.selectedSlot);
 }
 
-bool MainWindow::recordName(const QByteArray& presetBytes, const QString& name) {
-    const auto recorded = m_registry.slotPresetNameHash(slotfile::fingerprintRegion(presetBytes), name, false);
+bool MainWindow::recordName(const QString& fingerprint, const QString& name) {
+    const Status recorded = m_registry.recordName(fingerprint, name);
     if (!recorded)
         showError(recorded.error() + u"\n\nThe name is kept until Slotmark closes and is written with the next "
                                      u"name that can be saved."_s);
@@ -165,12 +164,12 @@ void MainWindow::saveSlot() {
         showError(u"The name cannot be saved. "_s + slotfile::notStorableReason());
         return;
     }
-    const QByteArray tableBytes = *m_profile.filledSlot(m_profile.selectedSlot)->bytes;
+    const QString fingerprint = m_profile.filledSlot(m_profile.selectedSlot)->file->fingerprint;
     if (Status written = writeNameInPlace(slotFilePath(), *name); !written) {
         showError(written.error());
         return;
     }
-    if (!recordName(tableBytes, text) || !presetSlotsPopulate())
+    if (!recordName(fingerprint, text) || !presetSlotsPopulate())
         return;
     loadSlot();
     showStatus(u"Slot %1 saved"_s.arg(m_profile.selectedSlot));
@@ -185,7 +184,7 @@ void MainWindow::saveSlotAs() {
         showError(u"The name cannot be saved. "_s + slotfile::notStorableReason());
         return;
     }
-    const QByteArray tableBytes = *m_profile.filledSlot(m_profile.selectedSlot)->bytes;
+    const QString fingerprint = m_profile.filledSlot(m_profile.selectedSlot)->file->fingerprint;
     // Read before the dialog: a slot file that cannot be read ends it before anything is asked.
     const auto current = readWholeFile(slotFilePath());
     if (!current) {
@@ -200,7 +199,7 @@ void MainWindow::saveSlotAs() {
         showError(written.error());
         return;
     }
-    if (!recordName(tableBytes, text) || !presetSlotsPopulate())
+    if (!recordName(fingerprint, text) || !presetSlotsPopulate())
         return;
     loadSlot();
     showStatus(u"Slot %1 saved to %2"_s.arg(QString::number(m_profile.selectedSlot),
@@ -240,7 +239,7 @@ MainWindow::ImportResult MainWindow::importIntoSelectedSlot(const QString& chose
                                                            label + u".bin"_s));
         return ImportResult::SlotChanged;
     }
-    if (!recordName(imported.chosenBytes, slotfile::readName(imported.chosenBytes)))
+    if (!recordName(slotfile::fingerprint(imported.chosenBytes), slotfile::readName(imported.chosenBytes)))
         return ImportResult::SlotChanged;
     return ImportResult::Complete;
 }

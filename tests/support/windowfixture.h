@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
@@ -70,9 +70,10 @@ class WindowTest : public ::testing::Test {
         press(Qt::Key_O, Qt::ControlModifier);
     }
     void select(int row) {
-        QListWidget* l = list();
-        l->scrollToItem(l->item(row));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+        QListView* l = list();
+        const QModelIndex index = l->model()->index(row, 0);
+        l->scrollTo(index);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(index).center());
     }
     // Replaces the name entry's text the way a user would: select all, delete, type.
     void typeName(const QString& text) {
@@ -87,18 +88,19 @@ class WindowTest : public ::testing::Test {
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QListWidget* list() const { return child<QListWidget>("presetListbox"); }
+    QListView* list() const { return child<QListView>("presetListbox"); }
+    int lineCount() const { return list()->model()->rowCount(); }
     QLineEdit* entry() const { return child<QLineEdit>("nameEntry"); }
     QString status() const { return child<QLabel>("statusLabel")->text(); }
     QStringList lines() const {
         QStringList texts;
-        for (int i = 0; i < list()->count(); ++i)
-            texts.append(list()->item(i)->text());
+        for (int i = 0; i < lineCount(); ++i)
+            texts.append(list()->model()->index(i, 0).data().toString());
         return texts;
     }
     int selectedRow() const {
-        const auto items = list()->selectedItems();
-        return items.isEmpty() ? -1 : list()->row(items.first());
+        const auto rows = list()->selectionModel()->selectedIndexes();
+        return rows.isEmpty() ? -1 : rows.first().row();
     }
     bool editorEnabled() const { return entry()->isEnabled(); }
 

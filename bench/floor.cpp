@@ -1,0 +1,94 @@
+#include "floor.h"
+
+#include "slots/slottable.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+int floorReadFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return 0;
+    static std::vector<char> buffer(64 * 1024);
+    int files = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QByteArray file = path + '/' + entry->d_name;
+        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        size_t size = 0;
+        for (ssize_t n; (n = ::read(fd, buffer.data() + size, buffer.size() - size)) > 0;)
+            size += static_cast<size_t>(n);
+        ::close(fd);
+        if (size > 72) {
+            const auto region = QByteArrayView(buffer.data() + 72, static_cast<qsizetype>(std::min<size_t>(size, 656) - 72));
+            benchmark::DoNotOptimize(QCryptographicHash::hash(region, QCryptographicHash::Md5));
+        }
+        ++files;
+    }
+    ::closedir(dir);
+    return files;
+}
+
+qsizetype floorReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    return bytes.size();
+}
+
+void floorWriteFile(const QString& path, const QByteArray& bytes) {
+    const QByteArray temp = QFile::encodeName(path + QStringLiteral(".floor"));
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    benchmark::DoNotOptimize(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())));
+    ::close(fd);
+    ::rename(temp.constData(), QFile::encodeName(path).constData());
+}
+
+void runAgainstFloor(benchmark::State& state, const std::function<void()>& floor,
+                     const std::function<void()>& project) {
+    using Clock = std::chrono::steady_clock;
+    double floorSeconds = 0;
+    double projectSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        floor();
+        const auto t1 = Clock::now();
+        project();
+        const auto t2 = Clock::now();
+        floorSeconds += std::chrono::duration<double>(t1 - t0).count();
+        const double projectTime = std::chrono::duration<double>(t2 - t1).count();
+        projectSeconds += projectTime;
+        state.SetIterationTime(projectTime);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floorSeconds / iterations * 1000;
+    state.counters["ratio"] = floorSeconds > 0 ? projectSeconds / floorSeconds : 0;
+}
+
+void makeProfile(const QString& root, int count, qsizetype size) {
+    QDir(root).mkpath(QStringLiteral("Presets"));
+    for (int n = 0; n < count; ++n) {
+        QByteArray bytes(size, '\0');
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 7 + n * 13 + i / 97) & 0xff);
+        bytes.replace(8, 6, "XNAME_");
+        QFile file(root + QStringLiteral("/Presets/") + slotLabel(n) + QStringLiteral(".bin"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+    }
+}
