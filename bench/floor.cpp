@@ -86,7 +86,8 @@ void makeProfile(const QString& root, int count, qsizetype size) {
         QByteArray bytes(size, '\0');
         for (qsizetype i = 0; i < size; ++i)
             bytes[i] = static_cast<char>((i * 7 + n * 13 + i / 97) & 0xff);
-        bytes.replace(8, 6, "XNAME_");
+        bytes.replace(8, 32, QByteArray("XNAME_CAR").leftJustified(32, '\0'));
+        bytes.replace(40, 32, ("preset " + QByteArray::number(n)).leftJustified(32, '\0'));
         QFile file(root + QStringLiteral("/Presets/") + slotLabel(n) + QStringLiteral(".bin"));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));

@@ -20,11 +20,23 @@ JsonMapFile::Loaded JsonMapFile::load() const {
     auto map = jsonmap::decode(*bytes);
     if (!map)
         return {State::Unusable, {}, u"The file %1 cannot be used: %2."_s.arg(nativePath(m_path), map.error())};
+    rememberKnownGood();
     return {State::Loaded, map.value(), {}};
 }
 
+void JsonMapFile::rememberKnownGood() const {
+    const QFileInfo info(m_path);
+    m_knownSize = info.size();
+    m_knownModified = info.lastModified();
+}
+
+bool JsonMapFile::isKnownGood() const {
+    const QFileInfo info(m_path);
+    return m_knownSize >= 0 && info.isFile() && info.size() == m_knownSize && info.lastModified() == m_knownModified;
+}
+
 Status JsonMapFile::keepUnusableFile() const {
-    if (load().state != State::Unusable)
+    if (isKnownGood() || load().state != State::Unusable)
         return Status::success();
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
     QString aside = u"%1.unusable-%2"_s.arg(m_path, stamp);
@@ -40,5 +52,8 @@ Status JsonMapFile::keepUnusableFile() const {
 Status JsonMapFile::save(const OrderedStringMap& map) const {
     if (Status kept = keepUnusableFile(); !kept)
         return kept;
-    return writeFileAtomically(m_path, jsonmap::encode(map));
+    Status written = writeFileAtomically(m_path, jsonmap::encode(map));
+    if (written)
+        rememberKnownGood();
+    return written;
 }

@@ -3,6 +3,7 @@
 #include "formats/result.h"
 #include "store/orderedstringmap.h"
 
+#include <QDateTime>
 #include <QString>
 
 // One of the tool's JSON files. A relative path is taken in the working directory, which never changes while the
@@ -27,5 +28,12 @@ class JsonMapFile {
 
   private:
     Status keepUnusableFile() const;
+    // Size and time of the file as this program last read it whole or wrote it: while they match, the file is
+    // known to be usable and need not be read again before the next write.
+    void rememberKnownGood() const;
+    bool isKnownGood() const;
+
     QString m_path;
+    mutable qint64 m_knownSize = -1;
+    mutable QDateTime m_knownModified;
 };

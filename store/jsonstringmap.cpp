@@ -6,15 +6,23 @@
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 
 namespace jsonmap {
 namespace {
 
-// Strict UTF-8 that keeps a U+FEFF at the start of a text (QString::fromUtf8 would drop it as a byte-order mark).
-QString fromUtf8(const std::string& text) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-}
+// UTF-8 (already checked by the reader) that keeps a U+FEFF at the start of a text, which QString::fromUtf8 would
+// drop as a byte-order mark. Stateless: every text is decoded on its own.
+class Utf8Texts {
+  public:
+    QString operator()(const std::string& text) {
+        return m_decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    }
+
+  private:
+    QStringDecoder m_decoder{QStringConverter::Utf8,
+                             QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
+};
 
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is the useful part.
 QString parseReason(const char* what) {
@@ -42,13 +50,13 @@ class MapReader final : public nlohmann::json_sax<Json> {
         return true;
     }
     bool key(string_t& name) override {
-        m_key = fromUtf8(name);
+        m_key = m_text(name);
         return true;
     }
     bool string(string_t& value) override {
         if (m_depth == 0)
             return refuseTopLevel();
-        map.set(m_key, fromUtf8(value));
+        map.set(m_key, m_text(value));
         return true;
     }
     bool null() override { return refuseValue(); }
@@ -77,33 +85,24 @@ class MapReader final : public nlohmann::json_sax<Json> {
     }
     int m_depth = 0;
     QString m_key;
+    Utf8Texts m_text;
 };
 
 } // namespace
 
 QByteArray encode(const OrderedStringMap& map) {
-    if (map.size() == 0)
-        return "{}";
+    // nlohmann writes the layout and the escapes (four-space indent, ensure_ascii with lowercase \uXXXX). The
+    // members go straight into its order-keeping object, which would otherwise look each key up by a linear walk;
+    // the map's keys are unique already.
+    OrderedJson object = OrderedJson::object();
+    auto& members = static_cast<OrderedJson::object_t::Container&>(object.get_ref<OrderedJson::object_t&>());
+    members.reserve(static_cast<size_t>(map.size()));
+    for (const auto& [key, value] : map.entries())
+        members.emplace_back(key.toStdString(), value.toStdString());
+    QByteArray text = QByteArray::fromStdString(object.dump(4, ' ', true, OrderedJson::error_handler_t::replace));
 #ifdef Q_OS_WIN
-    const QByteArray lineEnd = "\r\n";
-#else
-    const QByteArray lineEnd = "\n";
+    text.replace("\n", "\r\n");
 #endif
-    // nlohmann writes each string with the file's escapes (ensure_ascii: \uXXXX in lowercase for everything
-    // outside printable ASCII); the lines around them are joined here, in one pass.
-    auto quoted = [](const QString& text) {
-        return Json(text.toStdString()).dump(-1, ' ', true, Json::error_handler_t::replace);
-    };
-    QByteArray text = "{" + lineEnd;
-    qsizetype left = map.size();
-    for (const auto& [key, value] : map.entries()) {
-        text += "    ";
-        text += quoted(key);
-        text += ": ";
-        text += quoted(value);
-        text += --left > 0 ? "," + lineEnd : lineEnd;
-    }
-    text += "}";
     return text;
 }
 
@@ -113,6 +112,7 @@ Result<OrderedStringMap> decode(const QByteArray& text) {
     if (const qsizetype nul = text.indexOf('\0'); nul >= 0)
         return R::failure(u"it is not valid JSON (a NUL byte at offset %1)"_s.arg(nul));
     MapReader reader;
+    reader.map.reserve(text.size() / 64); // about one member per 64 bytes in a names file
     if (!Json::sax_parse(text.cbegin(), text.cend(), &reader)) {
         if (reader.error.isEmpty())
             reader.error = u"it is not valid JSON"_s;

@@ -14,6 +14,10 @@ class OrderedStringMap {
     using Entry = QPair<QString, QString>;
 
     void set(const QString& key, const QString& value);
+    void reserve(qsizetype entries) {
+        m_entries.reserve(entries);
+        m_index.reserve(entries);
+    }
     std::optional<QString> value(const QString& key) const;
     const QList<Entry>& entries() const { return m_entries; }
     qsizetype size() const { return m_entries.size(); }

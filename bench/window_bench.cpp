@@ -1,0 +1,171 @@
+// The real window on the offscreen platform: opening and reloading a profile of 10,000 slots until the event
+// loop is idle, Save slot on 1,000 slots, and the memory that 10,000 open slots take.
+#include "floor.h"
+
+#include "slots/profilestate.h"
+#include "store/jsonstringmap.h"
+#include "store/presetregistry.h"
+#include "store/userdirpaths.h"
+#include "ui/dialogs.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Answers the folder chooser with one folder; nothing else is asked in these runs.
+class FolderDialogs final : public Dialogs {
+  public:
+    QString folder;
+    QString chooseDirectory(QWidget*, const QString&) override { return folder; }
+    QString openFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    void error(QWidget*, const QString&, const QString& text) override {
+        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+    }
+    void information(QWidget*, const QString&, const QString&) override {}
+    void runModal(QDialog&) override {}
+};
+
+// A window with its state, in a working directory of its own.
+struct Session {
+    explicit Session(const QString& folder, int names = 0) {
+        QDir::setCurrent(cwd.path());
+        if (names > 0)
+            writeNames(names);
+        dialogs.folder = folder;
+        registry = std::make_unique<PresetRegistry>();
+        dirs = std::make_unique<UserDirPaths>();
+        window = std::make_unique<MainWindow>(profile, *registry, *dirs, dialogs);
+        window->show();
+        idle();
+    }
+    static void idle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    void writeNames(int count) {
+        OrderedStringMap map;
+        for (int i = 0; i < count; ++i)
+            map.set(QString::fromLatin1(QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Md5).toHex()),
+                    u"name %1"_s.arg(i));
+        QFile file(cwd.filePath(PresetRegistry::kFileName));
+        file.open(QIODevice::WriteOnly);
+        file.write(jsonmap::encode(map));
+    }
+    void select(int row) {
+        auto* list = window->findChild<QListView*>(u"presetListbox"_s);
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+    }
+
+    QTemporaryDir cwd;
+    FolderDialogs dialogs;
+    ProfileState profile;
+    std::unique_ptr<PresetRegistry> registry;
+    std::unique_ptr<UserDirPaths> dirs;
+    std::unique_ptr<MainWindow> window;
+};
+
+long residentKiB() {
+    malloc_trim(0);
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+QTemporaryDir& profileOf(int count) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> profiles;
+    auto& dir = profiles[count];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        makeProfile(dir->path(), count);
+    }
+    return *dir;
+}
+
+// Runs first, so the process has not yet grown for the other benchmarks.
+void memoryOf10000OpenSlots(benchmark::State& state) {
+    const QString folder = profileOf(10000).path();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Session session(folder);
+        const long idleKiB = residentKiB();
+        state.ResumeTiming();
+        session.window->openFilesFolder();
+        Session::idle();
+        state.counters["extra_MB"] = static_cast<double>(residentKiB() - idleKiB) / 1024.0;
+    }
+}
+BENCHMARK(memoryOf10000OpenSlots)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void firstOpenAgainstFloor(benchmark::State& state) {
+    const QString folder = profileOf(static_cast<int>(state.range(0))).path();
+    std::unique_ptr<Session> session;
+    // A new window for every turn, built before the turn starts.
+    runAgainstFloor(
+        state,
+        [&] {
+            session.reset();
+            session = std::make_unique<Session>(folder);
+            benchmark::DoNotOptimize(floorReadFolder(folder + u"/Presets"_s));
+        },
+        [&] {
+            session->window->openFilesFolder();
+            Session::idle();
+        });
+}
+BENCHMARK(firstOpenAgainstFloor)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void reloadAgainstFloor(benchmark::State& state) {
+    const QString folder = profileOf(static_cast<int>(state.range(0))).path();
+    Session session(folder);
+    session.window->openFilesFolder();
+    Session::idle();
+    runAgainstFloor(
+        state, [&] { benchmark::DoNotOptimize(floorReadFolder(folder + u"/Presets"_s)); },
+        [&] {
+            session.window->reloadFilesFolder();
+            Session::idle();
+        });
+}
+BENCHMARK(reloadAgainstFloor)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Save slot writes the name field, writes the names file and scans the folder again.
+void saveSlotAgainstFloor(benchmark::State& state) {
+    const QString folder = profileOf(1000).path();
+    Session session(folder, static_cast<int>(state.range(0)));
+    session.window->openFilesFolder();
+    session.select(5);
+    runAgainstFloor(
+        state, [&] { benchmark::DoNotOptimize(floorReadFolder(folder + u"/Presets"_s)); },
+        [&] {
+            session.window->saveSlot();
+            Session::idle();
+        });
+    state.counters["names"] = static_cast<double>(session.registry->userPresets().size());
+}
+BENCHMARK(saveSlotAgainstFloor)->Arg(3)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
