@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QtEndian>
 
 using namespace Qt::StringLiterals;
@@ -150,6 +151,33 @@ TEST_P(FullDisk, importThatCannotCopyLeavesThePresetInTheNamedBackup) {
                        {u"profile/Presets/"_s + backups[0], car},
                        {u"chosen.bin"_s, chosen}});
     EXPECT_EQ(lines()[1], u"01 - (empty)"_s); // rescanned: the list shows the slot as it now is
+}
+
+TEST_P(FullDisk, dropThatCannotCopyLeavesThePresetInTheNamedBackup) {
+    const QByteArray dropped = presetBytes("CAR", "dropped", 6, 20000);
+    writeFile(cwd.file(u"dropped.bin"_s), dropped);
+    const QString error = failOnFullDisk([&] { drop({QUrl::fromLocalFile(cwd.file(u"dropped.bin"_s))}, 1); });
+    const QStringList backups = QDir(folder + u"/Presets"_s).entryList({u"01_*.bak"_s});
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, backups[0])))) << error.toStdString();
+    expectOnlyChanged({{u"profile/Presets/01.bin"_s, QByteArray()},
+                       {u"profile/Presets/"_s + backups[0], car},
+                       {u"dropped.bin"_s, dropped}});
+    EXPECT_EQ(lines()[1], u"01 - (empty)"_s);
+}
+
+TEST_P(FullDisk, restoreThatCannotCopyLeavesBothPresetsInBackups) {
+    const QByteArray backup = presetBytes("CAR", "kept", 7, 20000);
+    writeFile(slotPath(folder, u"01_2024-01-01 10-00-00.bak"_s), backup);
+    dialogs.modalScript = [](QDialog& d) {
+        d.findChild<QListWidget*>(u"backupListbox"_s)->setCurrentRow(0);
+        d.findChild<QPushButton*>(u"restoreBtn"_s)->click();
+    };
+    const QString error = failOnFullDisk([&] { press(Qt::Key_B, Qt::ControlModifier); });
+    const QStringList backups = QDir(folder + u"/Presets"_s).entryList({u"01_*.bak"_s}, QDir::Files, QDir::Name);
+    ASSERT_EQ(backups.size(), 2);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, backups[1])))) << error.toStdString();
+    expectOnlyChanged({{u"profile/Presets/01.bin"_s, QByteArray()}, {u"profile/Presets/"_s + backups[1], car}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FullDisk, ::testing::Values(SmallDisk::Kind::Tmpfs, SmallDisk::Kind::FileSizeLimit),

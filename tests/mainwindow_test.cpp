@@ -25,7 +25,7 @@ TEST_F(MainWindowStart, hasTitleSizeAndIcons) {
         EXPECT_EQ(icon.pixmap(QSize(24, 24), 1.0).size(), QSize(24, 24)) << name;
         EXPECT_EQ(icon.pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48)) << name; // crisp on high-DPI screens
     }
-    for (const char* name : {"nameSaveBtn", "nameSaveAsBtn", "nameImportPresetBtn"}) {
+    for (const char* name : {"nameSaveBtn", "nameSaveAsBtn", "nameImportPresetBtn", "nameRestoreBackupBtn"}) {
         EXPECT_FALSE(child<QPushButton>(name)->icon().isNull()) << name;
         EXPECT_TRUE(child<QPushButton>(name)->property("TabButton").toBool()) << name;
     }
@@ -45,6 +45,7 @@ TEST_F(MainWindowStart, controlsHaveTheirTextsTooltipsAndInitialStates) {
         {"nameSaveBtn", u"Save slot"_s, u"Save preset (Ctrl+S)"_s, false},
         {"nameSaveAsBtn", u"Save slot as..."_s, u"Save slot as... (Ctrl+Shift+S)"_s, false},
         {"nameImportPresetBtn", u"Import slot"_s, u"Import preset (Ctrl+I)"_s, false},
+        {"nameRestoreBackupBtn", u"Restore backup..."_s, u"Restore a backup of this slot (Ctrl+B)"_s, false},
     };
     for (const Control& c : controls) {
         auto* button = child<QAbstractButton>(c.name);

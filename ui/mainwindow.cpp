@@ -165,6 +165,10 @@ void MainWindow::buildControls() {
     m_presetList->setEnabled(false);
     gridOf(listFrame)->addWidget(m_presetList, 0, 0);
     connect(m_presetList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::loadSlot);
+    // A preset file dropped on a line is imported into that slot.
+    m_presetList->setAcceptDrops(true);
+    m_presetList->viewport()->setAcceptDrops(true);
+    m_presetList->viewport()->installEventFilter(this);
 
     QGridLayout* editor = gridOf(editorFrame);
     m_nameLbl = new QLabel(u"Enter XNAME for the preset"_s, editorFrame);
@@ -182,13 +186,17 @@ void MainWindow::buildControls() {
     editor->addWidget(m_nameEntry, 1, 0, 1, 2);
     editor->addWidget(m_saveBtn, 2, 0);
     editor->addWidget(m_saveAsBtn, 3, 0);
+    m_restoreBtn = tabButton(editorFrame, u"nameRestoreBackupBtn"_s, u"Restore backup..."_s,
+                             icons::named(u"restore"_s), u"Restore a backup of this slot (Ctrl+B)"_s);
     editor->addWidget(m_importBtn, 5, 0);
+    editor->addWidget(m_restoreBtn, 6, 0);
     editor->setColumnStretch(1, 1);
-    editor->setRowStretch(6, 1);
+    editor->setRowStretch(7, 1);
     setNameEditorEnabled(false);
     connect(m_saveBtn, &QPushButton::clicked, this, &MainWindow::saveSlot);
     connect(m_saveAsBtn, &QPushButton::clicked, this, &MainWindow::saveSlotAs);
     connect(m_importBtn, &QPushButton::clicked, this, &MainWindow::importSlot);
+    connect(m_restoreBtn, &QPushButton::clicked, this, &MainWindow::restoreBackup);
 
     // Bottom band
     QGridLayout* foot = gridOf(bottom);
@@ -210,7 +218,8 @@ void MainWindow::buildControls() {
     attachNameEntryRule(m_nameEntry);
     for (QWidget* control :
          {static_cast<QWidget*>(m_openBtn), static_cast<QWidget*>(m_reloadBtn), static_cast<QWidget*>(m_toolsBtn),
-          static_cast<QWidget*>(m_saveBtn), static_cast<QWidget*>(m_saveAsBtn), static_cast<QWidget*>(m_importBtn)})
+          static_cast<QWidget*>(m_saveBtn), static_cast<QWidget*>(m_saveAsBtn), static_cast<QWidget*>(m_importBtn),
+          static_cast<QWidget*>(m_restoreBtn)})
         control->installEventFilter(tip);
 }
 
@@ -234,6 +243,8 @@ void MainWindow::bindShortcuts() {
     bind({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, m_saveAsBtn, &MainWindow::saveSlotAs);
     bind({QKeySequence(Qt::CTRL | Qt::Key_I), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}, m_importBtn,
          &MainWindow::importSlot);
+    bind({QKeySequence(Qt::CTRL | Qt::Key_B), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)}, m_restoreBtn,
+         &MainWindow::restoreBackup);
     bind({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, nullptr, &MainWindow::changeSerPresetXname);
     bind({QKeySequence(Qt::ALT | Qt::Key_T), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_T)}, m_toolsBtn,
          &MainWindow::toolsMenuKbind);

@@ -11,6 +11,7 @@ class SlotLinesModel;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class QUrl;
 class UserDirPaths;
 struct LocalTimestamp;
 struct ProfileState;
@@ -33,6 +34,8 @@ class MainWindow final : public QWidget {
     void saveSlot();
     void saveSlotAs();
     void importSlot();
+    // Backups and drops (restorehandlers.cpp)
+    void restoreBackup();
     // Serialized preset tool (xnamedialog.cpp)
     void changeSerPresetXname();
 
@@ -46,6 +49,9 @@ class MainWindow final : public QWidget {
     void reportUnusableDirPathsFile(const QString& reason);
 
     static constexpr int kStatusMilliseconds = 5000;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildControls();
@@ -63,7 +69,8 @@ class MainWindow final : public QWidget {
     // Import of a chosen file into the selected slot, shared by Import slot and its other ways in.
     enum class ImportResult { Unchanged, SlotChanged, Complete };
     ImportResult importIntoSelectedSlot(const QString& chosen, const LocalTimestamp& started);
-    void finishImport(ImportResult result, const QString& chosen);
+    void finishImport(ImportResult result, const QString& chosen, bool rememberImportDir);
+    void importDroppedFiles(const QList<QUrl>& urls, int row);
 
     ProfileState& m_profile;
     PresetRegistry& m_registry;
@@ -81,6 +88,7 @@ class MainWindow final : public QWidget {
     QPushButton* m_saveBtn = nullptr;
     QPushButton* m_saveAsBtn = nullptr;
     QPushButton* m_importBtn = nullptr;
+    QPushButton* m_restoreBtn = nullptr;
     QLabel* m_statusLabel = nullptr;
 
     bool m_xnameToolRunning = false;

@@ -105,7 +105,7 @@ int MainWindow::selectedRow() const {
 void MainWindow::setNameEditorEnabled(bool enabled) {
     for (QWidget* control :
          {static_cast<QWidget*>(m_nameLbl), static_cast<QWidget*>(m_nameEntry), static_cast<QWidget*>(m_saveBtn),
-          static_cast<QWidget*>(m_saveAsBtn), static_cast<QWidget*>(m_importBtn)})
+          static_cast<QWidget*>(m_saveAsBtn), static_cast<QWidget*>(m_importBtn), static_cast<QWidget*>(m_restoreBtn)})
         control->setEnabled(enabled);
 }
 
@@ -219,7 +219,7 @@ void MainWindow::importSlot() {
     if (result == ImportResult::Complete)
         showStatus(u"%1 imported to slot %2"_s.arg(shortenPath(chosen, kStatusPathThreshold),
                                                    QString::number(m_profile.selectedSlot)));
-    finishImport(result, chosen);
+    finishImport(result, chosen, true);
 }
 
 MainWindow::ImportResult MainWindow::importIntoSelectedSlot(const QString& chosen, const LocalTimestamp& started) {
@@ -244,12 +244,12 @@ MainWindow::ImportResult MainWindow::importIntoSelectedSlot(const QString& chose
     return ImportResult::Complete;
 }
 
-void MainWindow::finishImport(ImportResult result, const QString& chosen) {
+void MainWindow::finishImport(ImportResult result, const QString& chosen, bool rememberImportDir) {
     // Whenever the slot file changed the list is scanned again, so it shows the slot as it now is, also after a
     // failure; the folder is remembered only for a complete import.
     if (result == ImportResult::Unchanged || !presetSlotsPopulate())
         return;
     loadSlot();
-    if (result == ImportResult::Complete)
+    if (result == ImportResult::Complete && rememberImportDir)
         rememberDirectory(UserDirPaths::kImportSlotDir, winpath::directoryPart(chosen));
 }

@@ -9,6 +9,9 @@
 #include "ui/mainwindow.h"
 
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -74,6 +77,19 @@ class WindowTest : public ::testing::Test {
         const QModelIndex index = l->model()->index(row, 0);
         l->scrollTo(index);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(index).center());
+    }
+    // Drops files on line `row` of the slot list (-1: below the last line), as a file manager's drag would.
+    void drop(const QList<QUrl>& urls, int row) {
+        QListView* l = list();
+        const QPoint at = row >= 0 ? l->visualRect(l->model()->index(row, 0)).center()
+                                   : QPoint(5, l->viewport()->height() - 3);
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(l->viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(l->viewport(), &dropped);
     }
     // Replaces the name entry's text the way a user would: select all, delete, type.
     void typeName(const QString& text) {

@@ -55,6 +55,12 @@ draw import 22 88 \
   -stroke "$green" -strokewidth 12 -draw 'line 44,8 44,46' \
   -stroke none -fill "$green" -draw 'polygon 22,40 66,40 44,66'
 
+draw restore 22 88 \
+  -fill white -stroke "$ink" -strokewidth 6 -draw 'circle 50,46 50,16' \
+  -stroke "$ink" -strokewidth 6 -draw 'line 50,46 50,28' -draw 'line 50,46 64,54' \
+  -fill none -stroke "$green" -strokewidth 8 -draw "path 'M 11,46 A 39,39 0 0,1 50,7'" \
+  -stroke none -fill "$green" -draw 'polygon 0,42 22,42 11,62'
+
 for size in 16 32; do
   draw "slotmark-$size" "$size" 128 \
     -fill '#263238' -stroke none -draw 'roundrectangle 4,4 124,124 20,20' \

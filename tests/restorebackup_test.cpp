@@ -1,0 +1,169 @@
+// Restoring a slot from its backups, and importing a file dropped on a line of the slot list.
+#include "support/windowfixture.h"
+#include "ui/pathshortening.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Backups : public WindowTest {
+  protected:
+    QString folder;
+    const QByteArray current = presetBytes("GTI", "current", 3);
+    const QByteArray older = presetBytes("GTI", "older", 4);
+    const QByteArray oldest = presetBytes("GTI", "oldest", 5, 100);
+    void SetUp() override {
+        WindowTest::SetUp();
+        folder = makeProfile(u"profile"_s, {{u"01.bin"_s, presetBytes("VAN", "", 1)},
+                                            {u"03.bin"_s, current},
+                                            {u"03_2024-11-05 09-03-27.081500.bak"_s, older},
+                                            {u"03_2024-11-05 09-03-27.bak"_s, oldest},
+                                            {u"13_2030-01-01 00-00-00.bak"_s, "another slot's"},
+                                            {u"03_backup.bak"_s, "not a backup name"}});
+        openFolder(folder);
+        select(3);
+        dialogs.asked.clear();
+    }
+    QStringList shownLines;
+    // Opens the restore dialog, notes its lines, and picks `row` (none: cancel).
+    void restore(int row = -1) {
+        dialogs.modalScript = [this, row](QDialog& d) {
+            auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
+            shownLines.clear();
+            for (int i = 0; i < list->count(); ++i)
+                shownLines.append(list->item(i)->text());
+            if (row < 0)
+                return;
+            list->setCurrentRow(row);
+            d.findChild<QPushButton*>(u"restoreBtn"_s)->click();
+        };
+        press(Qt::Key_B, Qt::ControlModifier);
+    }
+    QStringList backupNames() const {
+        return QDir(folder + u"/Presets"_s).entryList({u"03_2*.bak"_s}, QDir::Files | QDir::Dirs, QDir::Name);
+    }
+};
+
+TEST_F(Backups, listsOnlyThisSlotsBackupsNewestFirstWithTheirPresets) {
+    restore();
+    ASSERT_EQ(dialogs.kinds(), QStringList{u"modal"_s});
+    EXPECT_EQ(dialogs.last().title, u"Restore slot 3 from a backup"_s);
+    EXPECT_EQ(shownLines, (QStringList{u"2024-11-05 09:03:27.081500   GTI (older)   700 bytes"_s,
+                                       u"2024-11-05 09:03:27   GTI (oldest)   100 bytes"_s}));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current); // cancelled: nothing changed
+    EXPECT_EQ(backupNames().size(), 2);
+}
+
+TEST_F(Backups, restoringKeepsTheCurrentFileAsANewBackupAndTheChosenOneInPlace) {
+    restore(1);
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u"\n"_s).toStdString();
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), oldest);
+    EXPECT_EQ(readFile(slotPath(folder, u"03_2024-11-05 09-03-27.bak"_s)), oldest); // stays where it is
+    const QStringList names = backupNames();
+    ASSERT_EQ(names.size(), 3);
+    const QString newest = names.last(); // today's date sorts after 2024
+    EXPECT_EQ(readFile(slotPath(folder, newest)), current);
+    EXPECT_EQ(lines()[3], u"03 - GTI (oldest)"_s); // its name recorded, as an import records it
+    EXPECT_EQ(entry()->text(), u"oldest"_s);
+    EXPECT_EQ(status(), shortenPath(slotPath(folder, u"03_2024-11-05 09-03-27.bak"_s), 72) + u" restored to slot 3"_s);
+    EXPECT_TRUE(dirs.userDirPaths().value(u"importSlotDir"_s)->isEmpty());
+}
+
+TEST_F(Backups, unreadableBackupIsListedAndCannotBeChosen) {
+    QDir().mkdir(slotPath(folder, u"03_2025-01-01 10-00-00.bak"_s)); // a folder with a backup's name
+    restore(0);
+    ASSERT_EQ(shownLines.size(), 3);
+    EXPECT_TRUE(shownLines[0].startsWith(u"2025-01-01 10:00:00   unreadable: "_s)) << shownLines[0].toStdString();
+    EXPECT_TRUE(shownLines[0].contains(u"Is a directory"_s));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current);
+    EXPECT_EQ(status(), u"Ready"_s);
+}
+
+TEST_F(Backups, backupOfAnotherXnameIsRefusedLikeAnImport) {
+    writeFile(slotPath(folder, u"03_2024-11-05 09-03-27.bak"_s), presetBytes("OTHER", "x", 6));
+    restore(1);
+    EXPECT_EQ(dialogs.errors(), QStringList{u"Preset has different XNAME from slot, please select a preset with the "
+                                            u"same XNAME as the slot."_s});
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current);
+    EXPECT_EQ(backupNames().size(), 2);
+}
+
+TEST_F(Backups, slotWithoutBackupsGetsAShortMessage) {
+    select(1);
+    dialogs.asked.clear();
+    child<QPushButton>("nameRestoreBackupBtn")->click();
+    ASSERT_EQ(dialogs.kinds(), QStringList{u"information"_s});
+    EXPECT_TRUE(dialogs.last().text.startsWith(u"Slot 1 has no backups yet."_s));
+}
+
+TEST_F(Backups, buttonAndShortcutFollowTheNameEditor) {
+    EXPECT_TRUE(child<QPushButton>("nameRestoreBackupBtn")->isEnabled());
+    select(2); // empty
+    EXPECT_FALSE(child<QPushButton>("nameRestoreBackupBtn")->isEnabled());
+    dialogs.asked.clear();
+    press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+class Drops : public Backups {
+  protected:
+    QUrl file(const QString& name, const QByteArray& bytes) {
+        writeFile(cwd.file(name), bytes);
+        return QUrl::fromLocalFile(cwd.file(name));
+    }
+};
+
+TEST_F(Drops, oneFileOnALineSelectsThatSlotAndImportsIt) {
+    select(1);
+    const QByteArray dropped = presetBytes("GTI", "dropped", 9);
+    drop({file(u"new.bin"_s, dropped)}, 3);
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u"\n"_s).toStdString();
+    EXPECT_EQ(selectedRow(), 3);
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), dropped);
+    EXPECT_EQ(backupNames().size(), 3);
+    EXPECT_EQ(entry()->text(), u"dropped"_s);
+    EXPECT_EQ(status(), shortenPath(cwd.file(u"new.bin"_s), 72) + u" imported to slot 3"_s);
+    EXPECT_EQ(dirs.userDirPaths().value(u"importSlotDir"_s), cwd.path());
+}
+
+TEST_F(Drops, refusedDropsSayWhyAndChangeNothing) {
+    const QUrl one = file(u"a.bin"_s, presetBytes("GTI", "a", 10));
+    const QUrl two = file(u"b.bin"_s, presetBytes("GTI", "b", 11));
+    QDir().mkdir(cwd.file(u"folder.bin"_s));
+    const struct {
+        QList<QUrl> urls;
+        int row;
+        QString reason;
+    } cases[] = {
+        {{one, two}, 3, u"2 files were dropped"_s},
+        {{QUrl::fromLocalFile(cwd.file(u"folder.bin"_s))}, 3, u"is a folder"_s},
+        {{one}, 2, u"Slot 2 is empty"_s},
+        {{one}, -1, u"on the line of the slot"_s},
+        {{QUrl(u"https://example.org/preset.bin"_s)}, 3, u"Only a file on this computer"_s},
+    };
+    select(1);
+    for (const auto& c : cases) {
+        dialogs.asked.clear();
+        drop(c.urls, c.row);
+        ASSERT_EQ(dialogs.errors().size(), 1) << c.reason.toStdString();
+        EXPECT_TRUE(dialogs.errors()[0].contains(c.reason)) << dialogs.errors()[0].toStdString();
+        EXPECT_EQ(selectedRow(), 1) << "a refused drop selects nothing";
+    }
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current);
+    EXPECT_EQ(backupNames().size(), 2);
+    EXPECT_EQ(status(), u"Ready"_s);
+}
+
+TEST_F(Drops, dropOfAnotherXnameGetsTheImportMessage) {
+    drop({file(u"other.bin"_s, presetBytes("OTHER", "", 12))}, 3);
+    EXPECT_EQ(dialogs.errors(), QStringList{u"Preset has different XNAME from slot, please select a preset with the "
+                                            u"same XNAME as the slot."_s});
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current);
+}
+
+} // namespace
