@@ -29,7 +29,9 @@ int runSlotmark(int& argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Slotmark"_s);
-    QApplication::setApplicationVersion(u"1.0"_s);
+    QApplication::setApplicationVersion(QStringLiteral(SLOTMARK_VERSION));
+    // Lets Wayland desktops match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(u"io.github.slotmark.Slotmark"_s);
     QApplication::setStyle(new TooltipDelayStyle);
 
     AppState state;

@@ -10,6 +10,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The program under test: the one just built, or another (an installed package's) named by SLOTMARK_BINARY.
+QString programPath() {
+    const QString given = qEnvironmentVariable("SLOTMARK_BINARY");
+    return given.isEmpty() ? QString::fromUtf8(SLOTMARK_BINARY) : given;
+}
+
 // Starts Xvfb on a free display and gives its number.
 struct VirtualDisplay {
     QProcess server;
@@ -59,7 +65,7 @@ TEST(X11Smoke, programOpensItsWindowOnARealXServer) {
     env.remove(u"WAYLAND_DISPLAY"_s);
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(workDir.path());
-    program.start(QString::fromUtf8(SLOTMARK_BINARY), {});
+    program.start(programPath(), {});
     ASSERT_TRUE(program.waitForStarted(10000));
 
     bool seen = false;
@@ -81,7 +87,7 @@ TEST(X11Smoke, withoutAnyDisplayItSaysSoInOneLine) {
     for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         env.remove(name);
     program.setProcessEnvironment(env);
-    program.start(QString::fromUtf8(SLOTMARK_BINARY), {});
+    program.start(programPath(), {});
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(program.readAllStandardError());

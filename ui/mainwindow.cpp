@@ -257,7 +257,7 @@ void MainWindow::toolsMenuKbind() {
 
 void MainWindow::aboutDlg() {
     m_dialogs.information(this, u"About Slotmark"_s,
-                          u"Slotmark v1.0 \n"
+                          u"Slotmark v" SLOTMARK_VERSION u" \n"
                           u"Tags, saves, exports and imports the car presets in the slots of an NFSMW profile.\n"
                           u"Written by the Slotmark developers.\n"
                           u"\n"

@@ -61,11 +61,20 @@ draw restore 22 88 \
   -fill none -stroke "$green" -strokewidth 8 -draw "path 'M 11,46 A 39,39 0 0,1 50,7'" \
   -stroke none -fill "$green" -draw 'polygon 0,42 22,42 11,62'
 
+appIcon=(-fill '#263238' -stroke none -draw 'roundrectangle 4,4 124,124 20,20'
+         -fill "$blue" -draw 'roundrectangle 18,20 110,44 6,6'
+         -fill '#B0BEC5' -draw 'roundrectangle 18,52 110,76 6,6' -draw 'roundrectangle 18,84 110,108 6,6'
+         -fill "$gold" -draw 'circle 32,32 32,25')
 for size in 16 32; do
-  draw "slotmark-$size" "$size" 128 \
-    -fill '#263238' -stroke none -draw 'roundrectangle 4,4 124,124 20,20' \
-    -fill "$blue" -draw 'roundrectangle 18,20 110,44 6,6' \
-    -fill '#B0BEC5' -draw 'roundrectangle 18,52 110,76 6,6' -draw 'roundrectangle 18,84 110,108 6,6' \
-    -fill "$gold" -draw 'circle 32,32 32,25'
+  draw "slotmark-$size" "$size" 128 "${appIcon[@]}"
 done
+
+# The application icon for desktop menus (hicolor theme sizes), drawn on a canvas four times as large.
+for size in 16 32 48 64 128 256; do
+  convert -size 512x512 xc:none -affine 4,0,0,4,0,0 "${appIcon[@]}" -strip /tmp/slotmark-icon.png
+  convert /tmp/slotmark-icon.png -filter Lanczos -resize "${size}x${size}" -strip \
+    "PNG32:../../packaging/linux/icons/slotmark-$size.png"
+done
+# The same icon in one multi-size file, for the Windows program.
+convert ../../packaging/linux/icons/slotmark-{16,32,48,64,128,256}.png ../../packaging/windows/slotmark.ico
 rm -f /tmp/slotmark-icon.png
