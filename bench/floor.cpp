@@ -32,7 +32,8 @@ int floorReadFolder(const QString& folder) {
             size += static_cast<size_t>(n);
         ::close(fd);
         if (size > 72) {
-            const auto region = QByteArrayView(buffer.data() + 72, static_cast<qsizetype>(std::min<size_t>(size, 656) - 72));
+            const auto region =
+                QByteArrayView(buffer.data() + 72, static_cast<qsizetype>(std::min<size_t>(size, 656) - 72));
             benchmark::DoNotOptimize(QCryptographicHash::hash(region, QCryptographicHash::Md5));
         }
         ++files;

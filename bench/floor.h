@@ -22,8 +22,7 @@ void floorWriteFile(const QString& path, const QByteArray& bytes);
 
 // Times `floor` and `project` in turns, one of each per iteration; the benchmark's time is the project's, and
 // the counters give the floor's time and the ratio project / floor.
-void runAgainstFloor(benchmark::State& state, const std::function<void()>& floor,
-                     const std::function<void()>& project);
+void runAgainstFloor(benchmark::State& state, const std::function<void()>& floor, const std::function<void()>& project);
 
 // A profile folder "<root>/Presets" holding `count` slot files of `size` bytes, each with its own fingerprint.
 void makeProfile(const QString& root, int count, qsizetype size = 1200);

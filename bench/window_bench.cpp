@@ -58,8 +58,9 @@ struct Session {
     void writeNames(int count) {
         OrderedStringMap map;
         for (int i = 0; i < count; ++i)
-            map.set(QString::fromLatin1(QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Md5).toHex()),
-                    u"name %1"_s.arg(i));
+            map.set(
+                QString::fromLatin1(QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Md5).toHex()),
+                u"name %1"_s.arg(i));
         QFile file(cwd.filePath(PresetRegistry::kFileName));
         file.open(QIODevice::WriteOnly);
         file.write(jsonmap::encode(map));

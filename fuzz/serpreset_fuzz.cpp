@@ -1,6 +1,8 @@
 // Serialized preset: recognise, parse and rewrite with new strings the fuzzer chooses.
 #include "formats/serpresetfile.h"
 
+#include "fuzzcheck.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
@@ -21,11 +23,6 @@ bool isAscii(const QString& text) {
         if (c.unicode() > 0x7f)
             return false;
     return true;
-}
-
-void check(bool condition) {
-    if (!condition)
-        std::abort();
 }
 
 } // namespace

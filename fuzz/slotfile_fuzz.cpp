@@ -1,21 +1,14 @@
 // Slot preset file: the reading rule, the fingerprint and the writing rule on a copy.
 #include "formats/slotpresetfile.h"
 
+#include "fuzzcheck.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 using namespace slotfile;
-
-namespace {
-
-void check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
@@ -28,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString print = fingerprint(file);
     check(print.size() == 32);
 
-    const auto name = StorableName::from(QString::fromLatin1(nameBytes.data(), static_cast<qsizetype>(nameBytes.size())));
+    const auto name =
+        StorableName::from(QString::fromLatin1(nameBytes.data(), static_cast<qsizetype>(nameBytes.size())));
     if (!name) {
         check(nameBytes.size() > kFieldSize || std::any_of(nameBytes.begin(), nameBytes.end(), [](char c) {
                   return static_cast<unsigned char>(c) > 0x7f;

@@ -2,16 +2,13 @@
 #include "ui/nameentryrule.h"
 #include "ui/pathshortening.h"
 
+#include "fuzzcheck.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
 
 namespace {
-
-void check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 QString fuzzedText(FuzzedDataProvider& input) {
     const std::string bytes = input.ConsumeRandomLengthString(200);

@@ -69,14 +69,14 @@ ImportOutcome importPreset(const QString& slotFile, const QString& chosenPath, c
         QFile file(slotFile);
         if (!file.rename(backupPath)) {
             outcome.error = u"Cannot rename file %1 to %2:\n%3."_s.arg(nativePath(slotFile), nativePath(backupPath),
-                                                                        file.errorString());
+                                                                       file.errorString());
             return outcome;
         }
         outcome.movedToBackup = true;
     }
     // The "User" flags say what this process may do (everything, for root), not what the file's bits are.
-    const QFileDevice::Permissions bits = QFile::permissions(chosenPath) &
-                                          ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    const QFileDevice::Permissions bits =
+        QFile::permissions(chosenPath) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     if (Status copied = writeFileAtomically(targetPath, *chosen, bits); !copied) {
         outcome.error = copied.error();
         return outcome;

@@ -84,6 +84,7 @@ Result<QStringList> listFolder(const QString& path) {
 #endif
     }
     if (error)
-        return R::failure(u"Cannot list folder %1:\n%2."_s.arg(nativePath(path), QString::fromLocal8Bit(error.message())));
+        return R::failure(
+            u"Cannot list folder %1:\n%2."_s.arg(nativePath(path), QString::fromLocal8Bit(error.message())));
     return R::success(names);
 }

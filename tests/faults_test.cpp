@@ -23,8 +23,8 @@ QByteArray withName(const QByteArray& bytes, const char* name) {
 QByteArray manyNames() {
     QByteArray text = "{\n";
     for (int i = 0; i < 500; ++i)
-        text += "    \"" + QByteArray::number(i).rightJustified(32, '0') + "\": \"name " + QByteArray::number(i) +
-                "\",\n";
+        text +=
+            "    \"" + QByteArray::number(i).rightJustified(32, '0') + "\": \"name " + QByteArray::number(i) + "\",\n";
     return text + "    \"" + QByteArray(32, 'f') + "\": \"last\"\n}";
 }
 
@@ -108,8 +108,8 @@ TEST_P(FullDisk, saveSlotAsOntoTheSlotsOwnFileKeepsIt) {
 
 TEST_P(FullDisk, reloadKeepsTheRememberedFoldersFile) {
     // A folders file carrying a long key of someone else's, so it is bigger than what still fits.
-    const QByteArray dirsFile = "{\n    \"openProfileDir\": \"" + folder.toUtf8() + "\",\n    \"other\": \"" +
-                                QByteArray(20000, 'x') + "\"\n}";
+    const QByteArray dirsFile =
+        "{\n    \"openProfileDir\": \"" + folder.toUtf8() + "\",\n    \"other\": \"" + QByteArray(20000, 'x') + "\"\n}";
     writeFile(UserDirPaths::kFileName, dirsFile);
     ASSERT_TRUE(dirs.loadUserDirPaths()); // as at start-up
     const QString error = failOnFullDisk([&] { press(Qt::Key_R, Qt::ControlModifier); });
@@ -231,8 +231,8 @@ TEST_F(FileFaults, readOnlySlotFileIsNotChanged) {
 TEST_F(FileFaults, readOnlyPresetsFolderRefusesImportAndKeepsTheSlot) {
     writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "new", 4));
     before = snapshot(cwd.path());
-    QFile::setPermissions(folder + u"/Presets"_s, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                      QFile::ExeOther);
+    QFile::setPermissions(folder + u"/Presets"_s,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     giveTreeToUnprivilegedUser(cwd.path());
     dialogs.answers.push_back(cwd.file(u"pick.bin"_s));
     {
@@ -303,6 +303,21 @@ TEST_F(FileFaults, namesFileThatIsAFolderIsLeftAlone) {
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(onlyError().contains(u"Slotmark_userPresets.txt"_s));
     expectUnchangedBut({{u"profile/Presets/03.bin"_s, withName(gti, "Zed")}});
+}
+
+TEST_F(FileFaults, importWhoseNameCannotBeRecordedStillShowsTheNewPreset) {
+    QFile::remove(PresetRegistry::kFileName);
+    QDir().mkpath(u"Slotmark_userPresets.txt/inside"_s);
+    const QByteArray chosen = presetBytes("GTI", "new one", 8);
+    writeFile(cwd.file(u"pick.bin"_s), chosen);
+    dialogs.answers.push_back(cwd.file(u"pick.bin"_s));
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(onlyError().contains(u"Slotmark_userPresets.txt"_s));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), chosen);
+    // The slot file was replaced, so the list is scanned again: the line and the editor show the new preset, and
+    // a Save slot now would record its name under the new preset's fingerprint.
+    EXPECT_EQ(lines()[3], u"03 - GTI"_s);
+    EXPECT_EQ(entry()->text(), u"new one"_s);
 }
 
 } // namespace

@@ -52,9 +52,9 @@ TEST(JsonLayout, decodeKeepsFileOrder) {
 }
 
 TEST(JsonLayout, decodeRefusesAnythingButAnObjectOfStrings) {
-    for (const char* text : {"", "{", "{\"a\": \"b\"", "[]", "\"text\"", "{\"a\": 1}", "{\"a\": 1.5}", "{\"a\": null}",
-                             "{\"a\": {\"b\": \"c\"}}", "{\"a\": \"b\"} trailing", "\xff", "{\"a\": [\"b\"]}",
-                             "{\"a\": \"\xc3\"}"}) {
+    for (const char* text :
+         {"", "{", "{\"a\": \"b\"", "[]", "\"text\"", "{\"a\": 1}", "{\"a\": 1.5}", "{\"a\": null}",
+          "{\"a\": {\"b\": \"c\"}}", "{\"a\": \"b\"} trailing", "\xff", "{\"a\": [\"b\"]}", "{\"a\": \"\xc3\"}"}) {
         const auto decoded = jsonmap::decode(text);
         EXPECT_FALSE(decoded) << text;
         EXPECT_FALSE(decoded.error().isEmpty());

@@ -186,8 +186,8 @@ void MainWindow::buildControls() {
     editor->addWidget(m_nameEntry, 1, 0, 1, 2);
     editor->addWidget(m_saveBtn, 2, 0);
     editor->addWidget(m_saveAsBtn, 3, 0);
-    m_restoreBtn = tabButton(editorFrame, u"nameRestoreBackupBtn"_s, u"Restore backup..."_s,
-                             icons::named(u"restore"_s), u"Restore a backup of this slot (Ctrl+B)"_s);
+    m_restoreBtn = tabButton(editorFrame, u"nameRestoreBackupBtn"_s, u"Restore backup..."_s, icons::named(u"restore"_s),
+                             u"Restore a backup of this slot (Ctrl+B)"_s);
     editor->addWidget(m_importBtn, 5, 0);
     editor->addWidget(m_restoreBtn, 6, 0);
     editor->setColumnStretch(1, 1);

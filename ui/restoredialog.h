@@ -13,7 +13,7 @@ class RestoreDialog final : public QDialog {
   public:
     struct Line {
         QString text;
-        QString path;         // the backup file
+        QString path; // the backup file
         bool choosable = true;
     };
     RestoreDialog(int slotNumber, const QList<Line>& lines, QWidget* parent);

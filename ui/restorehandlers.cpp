@@ -52,9 +52,9 @@ void MainWindow::restoreBackup() {
     QList<RestoreDialog::Line> lines;
     for (const SlotBackup& backup : *backups) {
         if (!backup.file) {
-            lines.append({u"%1   unreadable: %2"_s.arg(backupTimeText(backup),
-                                                        QString(backup.error).replace(u'\n', u' ')),
-                          backup.path, false});
+            lines.append(
+                {u"%1   unreadable: %2"_s.arg(backupTimeText(backup), QString(backup.error).replace(u'\n', u' ')),
+                 backup.path, false});
             continue;
         }
         const SlotFile& file = *backup.file;
@@ -105,8 +105,8 @@ void MainWindow::importDroppedFiles(const QList<QUrl>& urls, int row) {
     }
     const QString path = urls.constFirst().toLocalFile();
     if (path.isEmpty()) {
-        showError(u"Only a file on this computer can be imported; %1 is not one."_s.arg(
-            urls.constFirst().toDisplayString()));
+        showError(
+            u"Only a file on this computer can be imported; %1 is not one."_s.arg(urls.constFirst().toDisplayString()));
         return;
     }
     if (QFileInfo(path).isDir()) {

@@ -233,10 +233,10 @@ MainWindow::ImportResult MainWindow::importIntoSelectedSlot(const QString& chose
         return ImportResult::Unchanged;
     }
     if (!imported.ok()) {
-        showError(imported.error +
-                  u"\n\nSlot %1 has no preset file now. Its previous preset is safe in the backup file %2; rename "
-                  u"that file to %3 to put it back."_s.arg(QString::number(number), nativePath(backup),
-                                                           label + u".bin"_s));
+        showError(
+            imported.error +
+            u"\n\nSlot %1 has no preset file now. Its previous preset is safe in the backup file %2; rename "
+            u"that file to %3 to put it back."_s.arg(QString::number(number), nativePath(backup), label + u".bin"_s));
         return ImportResult::SlotChanged;
     }
     if (!recordName(slotfile::fingerprint(imported.chosenBytes), slotfile::readName(imported.chosenBytes)))

@@ -10,15 +10,15 @@
 
 #include <QDir>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMap>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -81,8 +81,8 @@ class WindowTest : public ::testing::Test {
     // Drops files on line `row` of the slot list (-1: below the last line), as a file manager's drag would.
     void drop(const QList<QUrl>& urls, int row) {
         QListView* l = list();
-        const QPoint at = row >= 0 ? l->visualRect(l->model()->index(row, 0)).center()
-                                   : QPoint(5, l->viewport()->height() - 3);
+        const QPoint at =
+            row >= 0 ? l->visualRect(l->model()->index(row, 0)).center() : QPoint(5, l->viewport()->height() - 3);
         QMimeData data;
         data.setUrls(urls);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
