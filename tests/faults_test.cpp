@@ -314,9 +314,9 @@ TEST_F(FileFaults, importWhoseNameCannotBeRecordedStillShowsTheNewPreset) {
     press(Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(onlyError().contains(u"Slotmark_userPresets.txt"_s));
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), chosen);
-    // The slot file was replaced, so the list is scanned again: the line and the editor show the new preset, and
-    // a Save slot now would record its name under the new preset's fingerprint.
-    EXPECT_EQ(lines()[3], u"03 - GTI"_s);
+    // The slot file was replaced, so the list is scanned again: the line and the editor show the new preset (its
+    // name stands in memory until a names file can be written), and a Save slot now records under its fingerprint.
+    EXPECT_EQ(lines()[3], u"03 - GTI (new one)"_s);
     EXPECT_EQ(entry()->text(), u"new one"_s);
 }
 
