@@ -1,4 +1,5 @@
 #include "store/jsonstringmap.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,13 @@ OrderedStringMap mapOf(std::initializer_list<std::pair<QString, QString>> entrie
     return map;
 }
 
-QByteArray lineEnds(QByteArray text) {
-#ifdef Q_OS_WIN
-    text.replace("\n", "\r\n");
-#endif
-    return text;
-}
-
 TEST(JsonLayout, emptyMapIsTwoBraces) {
     EXPECT_EQ(jsonmap::encode({}), QByteArray("{}"));
 }
 
 TEST(JsonLayout, writesOneIndentedMemberPerLineAndNoFinalLineEnd) {
     const auto map = mapOf({{u"fae6f5587feb39f55be72ad7db315acd"_s, u"first"_s}, {u"0a"_s, u""_s}});
-    EXPECT_EQ(jsonmap::encode(map), lineEnds("{\n"
+    EXPECT_EQ(jsonmap::encode(map), platformLineEnds("{\n"
                                              "    \"fae6f5587feb39f55be72ad7db315acd\": \"first\",\n"
                                              "    \"0a\": \"\"\n"
                                              "}"));
@@ -34,7 +28,7 @@ TEST(JsonLayout, writesOneIndentedMemberPerLineAndNoFinalLineEnd) {
 
 TEST(JsonLayout, escapesEverythingOutsidePrintableAscii) {
     const QString name = QString::fromUtf16(u"a\0b\"c\\d/e\b\f\n\r\t\x01\x1f\x7f\u00e9\U0001F600", 20);
-    const QByteArray expected = lineEnds("{\n"
+    const QByteArray expected = platformLineEnds("{\n"
                                          "    \"k\": \"a\\u0000b\\\"c\\\\d/e\\b\\f\\n\\r\\t\\u0001\\u001f\\u007f"
                                          "\\u00e9\\ud83d\\ude00\"\n"
                                          "}");

@@ -37,7 +37,7 @@ TEST_F(Registry, recordingAppendsNewAndReplacesInPlace) {
     registry.slotPresetNameHash(kRegionB, u"two"_s, false);
     registry.slotPresetNameHash(kRegionA, u"three"_s, false);
     EXPECT_EQ(namesFile(),
-              QByteArray("{\n    \"" + a.toLatin1() + "\": \"three\",\n    \"" + b.toLatin1() + "\": \"two\"\n}"));
+              platformLineEnds("{\n    \"" + a.toLatin1() + "\": \"three\",\n    \"" + b.toLatin1() + "\": \"two\"\n}"));
 }
 
 TEST_F(Registry, namesFileHoldsExactlyTheExpectedTextAndReadsBack) {

@@ -78,16 +78,21 @@ TEST_F(Scan, highestNumberSetsTheCount) {
 
 TEST_F(Scan, upperCaseExtensionAndLowerCasePreferred) {
     put(u"05.BIN"_s, "upper");
+    const bool caseSensitive = !QFileInfo::exists(presets() + u"/05.bin"_s);
     put(u"02.bin"_s, "lower");
-    put(u"02.BIN"_s, "upper");
+    put(u"02.BIN"_s, "upper"); // on Windows the same file as 02.bin
     const ScanResult result = scan();
     ASSERT_EQ(result.table.size(), 6u);
     EXPECT_EQ(kept(result.table[5]), QByteArray("upper"));
-    if (QFileInfo::exists(presets() + u"/02.BIN"_s) && readFile(presets() + u"/02.BIN"_s) == "upper") {
+    if (caseSensitive) {
         EXPECT_EQ(kept(result.table[2]), QByteArray("lower"));
         EXPECT_EQ(checkExtCasePath(profile.path(), 2), presets() + u"/02.bin"_s);
+        EXPECT_EQ(checkExtCasePath(profile.path(), 5), presets() + u"/05.BIN"_s);
+    } else {
+        // One file answers to both spellings, and the ".bin" one finds it.
+        EXPECT_EQ(kept(result.table[2]), QByteArray("upper"));
+        EXPECT_EQ(checkExtCasePath(profile.path(), 5), presets() + u"/05.bin"_s);
     }
-    EXPECT_EQ(checkExtCasePath(profile.path(), 5), presets() + u"/05.BIN"_s);
     EXPECT_EQ(checkExtCasePath(profile.path(), 4), presets() + u"/04.BIN"_s);
 }
 

@@ -34,7 +34,7 @@ class DirPaths : public ::testing::Test {
 
 TEST_F(DirPaths, firstSaveWritesAllThreeKeys) {
     ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, u"/p/\u00e9"_s));
-    EXPECT_EQ(readFile(UserDirPaths::kFileName), QByteArray("{\n"
+    EXPECT_EQ(readFile(UserDirPaths::kFileName), platformLineEnds("{\n"
                                                             "    \"openProfileDir\": \"/p/\\u00e9\",\n"
                                                             "    \"importSlotDir\": \"\",\n"
                                                             "    \"exportSlotDir\": \"\"\n"
@@ -58,7 +58,7 @@ TEST_F(DirPaths, missingKeysComeBackAtTheEndAndUnknownKeysStay) {
     writeFile(UserDirPaths::kFileName, "{\"mine\": \"kept\", \"exportSlotDir\": \"C:\\\\x\"}");
     ASSERT_TRUE(dirs.loadUserDirPaths());
     ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, u"/p"_s));
-    EXPECT_EQ(readFile(UserDirPaths::kFileName), QByteArray("{\n"
+    EXPECT_EQ(readFile(UserDirPaths::kFileName), platformLineEnds("{\n"
                                                             "    \"mine\": \"kept\",\n"
                                                             "    \"exportSlotDir\": \"C:\\\\x\",\n"
                                                             "    \"openProfileDir\": \"/p\"\n"

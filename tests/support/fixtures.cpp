@@ -33,12 +33,15 @@ QByteArray readFile(const QString& path) {
     return file.readAll();
 }
 
-QByteArray expectedText(const QString& dataFile) {
-    QByteArray text = readFile(QStringLiteral(SLOTMARK_TEST_DATA "/") + dataFile);
+QByteArray platformLineEnds(QByteArray text) {
 #ifdef Q_OS_WIN
     text.replace("\n", "\r\n");
 #endif
     return text;
+}
+
+QByteArray expectedText(const QString& dataFile) {
+    return platformLineEnds(readFile(QStringLiteral(SLOTMARK_TEST_DATA "/") + dataFile));
 }
 
 TemporaryWorkingDir::TemporaryWorkingDir() : m_previous(QDir::currentPath()) {

@@ -13,6 +13,8 @@ QByteArray readFile(const QString& path);
 
 // A file of tests/data, with its "\n" line ends turned into the platform's.
 QByteArray expectedText(const QString& dataFile);
+// The text with its "\n" line ends turned into the platform's (CR LF on Windows), as the JSON files are written.
+QByteArray platformLineEnds(QByteArray text);
 
 // Makes the process's working directory a fresh temporary folder for the lifetime of the object.
 class TemporaryWorkingDir {
