@@ -12,6 +12,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QUrl;
+class Status;
 class UserDirPaths;
 struct LocalTimestamp;
 struct ProfileState;
@@ -63,6 +64,7 @@ class MainWindow final : public QWidget {
     void showError(const QString& text);
     void rememberDirectory(const QString& key, const QString& value);
     bool recordName(const QString& fingerprint, const QString& name);
+    bool nameRecorded(const Status& recorded); // tells the user when it failed
     // The selected slot's file: checkExtCasePath's answer, or the file the scan read when that one is gone.
     QString slotFilePath() const;
 

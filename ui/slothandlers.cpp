@@ -140,7 +140,10 @@ bool MainWindow::slotOperationAvailable() const {
 }
 
 bool MainWindow::recordName(const QString& fingerprint, const QString& name) {
-    const Status recorded = m_registry.recordName(fingerprint, name);
+    return nameRecorded(m_registry.recordName(fingerprint, name));
+}
+
+bool MainWindow::nameRecorded(const Status& recorded) {
     if (!recorded)
         showError(recorded.error() + u"\n\nThe name is kept until Slotmark closes and is written with the next "
                                      u"name that can be saved."_s);
@@ -239,7 +242,10 @@ MainWindow::ImportResult MainWindow::importIntoSelectedSlot(const QString& chose
             u"that file to %3 to put it back."_s.arg(QString::number(number), nativePath(backup), label + u".bin"_s));
         return ImportResult::SlotChanged;
     }
-    if (!recordName(slotfile::fingerprint(imported.chosenBytes), slotfile::readName(imported.chosenBytes)))
+    // The imported file's own name, under the fingerprint of its bytes 72..655.
+    const auto recorded = m_registry.slotPresetNameHash(slotfile::fingerprintRegion(imported.chosenBytes),
+                                                        slotfile::readName(imported.chosenBytes), false);
+    if (!nameRecorded(recorded ? Status::success() : Status::failure(recorded.error())))
         return ImportResult::SlotChanged;
     return ImportResult::Complete;
 }
