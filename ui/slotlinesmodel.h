@@ -15,7 +15,6 @@ class SlotLinesModel final : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     void replaceLines(const QStringList& lines);
-    const QStringList& lines() const { return m_lines; }
 
   private:
     QStringList m_lines;
