@@ -21,10 +21,11 @@ std::optional<std::pair<QDateTime, int>> backupTimeOf(const QString& fileName, c
         return std::nullopt;
     int microseconds = 0;
     if (stamp.size() == 26) {
-        bool ok = false;
-        microseconds = stamp.sliced(20).toInt(&ok);
-        if (stamp[19] != u'.' || !ok || stamp.sliced(20).contains(u'-') || stamp.sliced(20).contains(u'+'))
+        const QStringView digits = stamp.sliced(20);
+        if (stamp[19] != u'.' ||
+            !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return std::nullopt;
+        microseconds = digits.toInt();
     }
     return std::pair{when, microseconds};
 }

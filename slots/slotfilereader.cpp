@@ -18,19 +18,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::filesystem::path nativeOf(const QString& path) {
+QString readFailure(const QString& path, const QString& reason) {
+    return u"Cannot read file %1:\n%2."_s.arg(nativePath(path), reason);
+}
+
+} // namespace
+
+std::filesystem::path nativeFsPath(const QString& path) {
 #ifdef Q_OS_WIN
     return std::filesystem::path(path.toStdWString());
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
 }
-
-QString readFailure(const QString& path, const QString& reason) {
-    return u"Cannot read file %1:\n%2."_s.arg(nativePath(path), reason);
-}
-
-} // namespace
 
 #ifdef Q_OS_UNIX
 // QFile would add an fstat on open and two more with two reads for readAll(), and a buffer per file.
@@ -74,7 +74,7 @@ Result<QByteArrayView> SlotFileReader::read(const QString& path) {
 Result<QStringList> listFolder(const QString& path) {
     using R = Result<QStringList>;
     std::error_code error;
-    std::filesystem::directory_iterator it(nativeOf(path), error);
+    std::filesystem::directory_iterator it(nativeFsPath(path), error);
     QStringList names;
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
 #ifdef Q_OS_WIN

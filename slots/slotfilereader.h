@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
+
 // Reads many small files one after another as cheaply as the system allows: one open, reads into one reused
 // buffer until the end, one close per file.
 class SlotFileReader {
@@ -16,6 +18,9 @@ class SlotFileReader {
   private:
     QByteArray m_buffer;
 };
+
+// The path in the form the standard library's file system functions take.
+std::filesystem::path nativeFsPath(const QString& path);
 
 // The names in a folder, in no particular order, with nothing looked up per name. On failure, the reason
 // names the folder.

@@ -4,7 +4,6 @@
 #include "slots/slotfilereader.h"
 #include "store/presetregistry.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -100,13 +99,8 @@ QStringList displayLines(const std::vector<Slot>& table, const PresetRegistry& r
 }
 
 bool pathTooLong(const QString& path) {
-#ifdef Q_OS_WIN
-    const std::filesystem::path native(path.toStdWString());
-#else
-    const std::filesystem::path native(QFile::encodeName(path).toStdString());
-#endif
     std::error_code error;
-    [[maybe_unused]] const auto status = std::filesystem::status(native, error);
+    [[maybe_unused]] const auto status = std::filesystem::status(nativeFsPath(path), error);
     return error == std::errc::filename_too_long;
 }
 
