@@ -1,10 +1,12 @@
 #include "floor.h"
 
 #include "slots/slottable.h"
+#include "support/presets.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -42,6 +44,27 @@ int floorReadFolder(const QString& folder) {
     return files;
 }
 
+int floorReadHeads(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return 0;
+    char head[656];
+    int files = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const int fd = ::open((path + '/' + entry->d_name).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        benchmark::DoNotOptimize(::read(fd, head, sizeof head));
+        ::close(fd);
+        ++files;
+    }
+    ::closedir(dir);
+    return files;
+}
+
 qsizetype floorReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -58,6 +81,20 @@ void floorWriteFile(const QString& path, const QByteArray& bytes) {
     benchmark::DoNotOptimize(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())));
     ::close(fd);
     ::rename(temp.constData(), QFile::encodeName(path).constData());
+}
+
+void floorWriteFileDurably(const QString& path, const QByteArray& bytes) {
+    const QByteArray temp = QFile::encodeName(path + QStringLiteral(".floor"));
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    benchmark::DoNotOptimize(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())));
+    ::fdatasync(fd);
+    ::close(fd);
+    ::rename(temp.constData(), QFile::encodeName(path).constData());
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    ::fsync(folder);
+    ::close(folder);
 }
 
 void runAgainstFloor(benchmark::State& state, const std::function<void()>& floor,
@@ -84,13 +121,8 @@ void runAgainstFloor(benchmark::State& state, const std::function<void()>& floor
 void makeProfile(const QString& root, int count, qsizetype size) {
     QDir(root).mkpath(QStringLiteral("Presets"));
     for (int n = 0; n < count; ++n) {
-        QByteArray bytes(size, '\0');
-        for (qsizetype i = 0; i < size; ++i)
-            bytes[i] = static_cast<char>((i * 7 + n * 13 + i / 97) & 0xff);
-        bytes.replace(8, 32, QByteArray("XNAME_CAR").leftJustified(32, '\0'));
-        bytes.replace(40, 32, ("preset " + QByteArray::number(n)).leftJustified(32, '\0'));
-        QFile file(root + QStringLiteral("/Presets/") + slotLabel(n) + QStringLiteral(".bin"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        const QString path = root + QStringLiteral("/Presets/") + slotLabel(n) + QStringLiteral(".bin");
+        if (!saveBytes(path, presetBytes("XNAME_CAR", "preset " + QByteArray::number(n), n, size)))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     }
 }

@@ -14,11 +14,17 @@
 // closes it and takes the MD5 of bytes 72..655. Gives the number of files read.
 int floorReadFolder(const QString& folder);
 
+// Lists the folder once and reads the first 656 bytes of every file in it. Gives the number of files read.
+int floorReadHeads(const QString& folder);
+
 // Reads a whole file into one buffer and gives its size (the least a names-file load can do).
 qsizetype floorReadFile(const QString& path);
 
 // Writes the bytes to a new file and renames it over the old one (the least an atomic save can do).
 void floorWriteFile(const QString& path, const QByteArray& bytes);
+
+// The same, made durable as a save must be: the bytes synced before the rename, the folder after it.
+void floorWriteFileDurably(const QString& path, const QByteArray& bytes);
 
 // Times `floor` and `project` in turns, one of each per iteration; the benchmark's time is the project's, and
 // the counters give the floor's time and the ratio project / floor.

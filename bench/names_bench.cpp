@@ -45,11 +45,35 @@ void saveNames(benchmark::State& state) {
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     PresetRegistry registry(path);
-    registry.loadSlotPresetNames();
+    benchmark::DoNotOptimize(registry.loadSlotPresetNames());
     runAgainstFloor(
         state, [&] { floorWriteFile(dir.filePath(u"floor.txt"_s), bytes); },
         [&] { benchmark::DoNotOptimize(registry.saveSlotPresetNames()); });
 }
 BENCHMARK(saveNames)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Recording one name (Save slot's part in the names file) with 100,000 names on file: the file is changed under
+// the lock, read again only when another program wrote it, and written whole and durably. The floor writes the
+// same bytes durably once.
+void recordOneName(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = makeNamesFile(dir, static_cast<int>(state.range(0)));
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    PresetRegistry registry(path);
+    benchmark::DoNotOptimize(registry.loadSlotPresetNames());
+    int turn = 0;
+    runAgainstFloor(
+        state, [&] { floorWriteFileDurably(dir.filePath(u"floor.txt"_s), bytes); },
+        [&] {
+            // Half of the turns rename a preset, half add one.
+            const QString key = turn % 2 ? u"%1"_s.arg(turn, 32, 10, QLatin1Char('0'))
+                                         : registry.userPresets().entries()[turn % 1000].first;
+            benchmark::DoNotOptimize(registry.recordName(key, u"name of turn %1"_s.arg(turn)));
+            ++turn;
+        });
+}
+BENCHMARK(recordOneName)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,18 +2,22 @@
 // loop is idle, Save slot on 1,000 slots, and the memory that 10,000 open slots take.
 #include "floor.h"
 
+#include "slots/backupname.h"
 #include "slots/profilestate.h"
 #include "store/jsonstringmap.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
-#include "ui/dialogs.h"
+#include "support/fakedialogs.h"
+#include "support/presets.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -24,27 +28,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Answers the folder chooser with one folder; nothing else is asked in these runs.
-class FolderDialogs final : public Dialogs {
-  public:
-    QString folder;
-    QString chooseDirectory(QWidget*, const QString&) override { return folder; }
-    QString openFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void error(QWidget*, const QString&, const QString& text) override {
-        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
-    }
-    void information(QWidget*, const QString&, const QString&) override {}
-    void runModal(QDialog&) override {}
-};
-
 // A window with its state, in a working directory of its own.
 struct Session {
     explicit Session(const QString& folder, int names = 0) {
         QDir::setCurrent(cwd.path());
         if (names > 0)
             writeNames(names);
-        dialogs.folder = folder;
+        m_folder = folder;
+        dialogs.printErrors = true;
         registry = std::make_unique<PresetRegistry>();
         dirs = std::make_unique<UserDirPaths>();
         window = std::make_unique<MainWindow>(profile, *registry, *dirs, dialogs);
@@ -71,7 +62,13 @@ struct Session {
     }
 
     QTemporaryDir cwd;
-    FolderDialogs dialogs;
+    FakeDialogs dialogs;
+    QString m_folder;
+    // Opens the profile, as the folder chooser answers it.
+    void open() {
+        dialogs.answers = {m_folder};
+        window->openFilesFolder();
+    }
     ProfileState profile;
     std::unique_ptr<PresetRegistry> registry;
     std::unique_ptr<UserDirPaths> dirs;
@@ -105,7 +102,7 @@ void memoryOf10000OpenSlots(benchmark::State& state) {
         Session session(folder);
         const long idleKiB = residentKiB();
         state.ResumeTiming();
-        session.window->openFilesFolder();
+        session.open();
         Session::idle();
         state.counters["extra_MB"] = static_cast<double>(residentKiB() - idleKiB) / 1024.0;
     }
@@ -124,7 +121,7 @@ void firstOpenAgainstFloor(benchmark::State& state) {
             benchmark::DoNotOptimize(floorReadFolder(folder + u"/Presets"_s));
         },
         [&] {
-            session->window->openFilesFolder();
+            session->open();
             Session::idle();
         });
 }
@@ -133,7 +130,7 @@ BENCHMARK(firstOpenAgainstFloor)->Arg(10000)->UseManualTime()->Unit(benchmark::k
 void reloadAgainstFloor(benchmark::State& state) {
     const QString folder = profileOf(static_cast<int>(state.range(0))).path();
     Session session(folder);
-    session.window->openFilesFolder();
+    session.open();
     Session::idle();
     runAgainstFloor(
         state, [&] { benchmark::DoNotOptimize(floorReadFolder(folder + u"/Presets"_s)); },
@@ -148,7 +145,7 @@ BENCHMARK(reloadAgainstFloor)->Arg(10000)->UseManualTime()->Unit(benchmark::kMil
 void saveSlotAgainstFloor(benchmark::State& state) {
     const QString folder = profileOf(1000).path();
     Session session(folder, static_cast<int>(state.range(0)));
-    session.window->openFilesFolder();
+    session.open();
     session.select(5);
     runAgainstFloor(
         state, [&] { benchmark::DoNotOptimize(floorReadFolder(folder + u"/Presets"_s)); },
@@ -159,6 +156,37 @@ void saveSlotAgainstFloor(benchmark::State& state) {
     state.counters["names"] = static_cast<double>(session.registry->userPresets().size());
 }
 BENCHMARK(saveSlotAgainstFloor)->Arg(3)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Restore backup on a slot with 10,000 backups, until its dialog is shown, against listing the folder and
+// reading the head of every backup.
+void restoreDialogAgainstFloor(benchmark::State& state) {
+    static QTemporaryDir profile;
+    static const bool made = [] {
+        makeProfile(profile.path(), 1);
+        const QByteArray backup = presetBytes("XNAME_CAR", "kept", 1, 1200);
+        for (int i = 0; i < 10000; ++i) {
+            const BackupStamp when{2024, 1 + i % 12, 1 + i % 28, i % 24, i % 60, (i / 60) % 60, i + 1};
+            saveBytes(profile.path() + u"/Presets/"_s + backupFileName(u"00"_s, when), backup);
+        }
+        return true;
+    }();
+    Q_UNUSED(made);
+    Session session(profile.path());
+    session.open();
+    session.select(0);
+    int lines = 0;
+    session.dialogs.modalScript = [&lines](QDialog& dialog) {
+        lines = dialog.findChild<QListWidget*>(u"backupListbox"_s)->count();
+    };
+    runAgainstFloor(
+        state, [&] { benchmark::DoNotOptimize(floorReadHeads(profile.path() + u"/Presets"_s)); },
+        [&] {
+            session.window->restoreBackup();
+            Session::idle();
+        });
+    state.counters["backups"] = lines;
+}
+BENCHMARK(restoreDialogAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

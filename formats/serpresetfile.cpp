@@ -1,5 +1,6 @@
 #include "formats/serpresetfile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -10,6 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace serpreset {
 namespace {
+
+class SerPresetText {
+    Q_DECLARE_TR_FUNCTIONS(SerPreset)
+};
 
 std::optional<QString> strictUtf8(const QByteArray& bytes) {
     // Stateless: a sequence cut off at the end is an error, not something to wait for.
@@ -48,7 +53,7 @@ bool isSerPreset(const QByteArray& data) {
 
 Result<SerPreset> parseSerPreset(const QByteArray& data) {
     if (data.size() < kFilesizeOffset + 2)
-        return Result<SerPreset>::failure(u"The file is too short to be a serialized preset."_s);
+        return Result<SerPreset>::failure(SerPresetText::tr("The file is too short to be a serialized preset."));
 
     SerPreset preset;
     preset.filesizeData = qFromLittleEndian<qint16>(data.constData() + kFilesizeOffset);
@@ -64,7 +69,7 @@ Result<SerPreset> parseSerPreset(const QByteArray& data) {
     }
     if (preset.presetChunk.size() < 3)
         return Result<SerPreset>::failure(
-            u"The file's string area does not hold the XNAME, frontend and pvehicle strings."_s);
+            SerPresetText::tr("The file's string area does not hold the XNAME, frontend and pvehicle strings."));
     // With four NULs the rest is the tail; with three, the rest is the unterminated pvehicle.
     preset.presetChunk.append(area.mid(start));
 
@@ -72,7 +77,8 @@ Result<SerPreset> parseSerPreset(const QByteArray& data) {
     const auto frontend = strictUtf8(preset.presetChunk[2]);
     const auto pvehicle = strictUtf8(preset.presetChunk[3]);
     if (!xname || !frontend || !pvehicle)
-        return Result<SerPreset>::failure(u"The file's XNAME, frontend or pvehicle is not valid UTF-8 text."_s);
+        return Result<SerPreset>::failure(
+            SerPresetText::tr("The file's XNAME, frontend or pvehicle is not valid UTF-8 text."));
     preset.xname = *xname;
     preset.frontend = *frontend;
     preset.pvehicle = *pvehicle;
@@ -83,19 +89,22 @@ Result<QByteArray> rewriteSerPreset(const QByteArray& header, const SerPreset& p
                                     const QString& newFrontend, const QString& newPvehicle) {
     using R = Result<QByteArray>;
     if (header.size() < kHeaderSize || !isSerPreset(header))
-        return R::failure(u"The file has changed since it was opened and is no longer a serialized preset."_s);
+        return R::failure(
+            SerPresetText::tr("The file has changed since it was opened and is no longer a serialized preset."));
     if (!preset.hasTail())
-        return R::failure(u"The file has nothing after its pvehicle string, so it cannot be rewritten."_s);
+        return R::failure(
+            SerPresetText::tr("The file has nothing after its pvehicle string, so it cannot be rewritten."));
     if (!isAscii(preset.xname))
-        return R::failure(u"The file's current XNAME is not ASCII text, so it cannot be replaced."_s);
+        return R::failure(SerPresetText::tr("The file's current XNAME is not ASCII text, so it cannot be replaced."));
     if (!isAscii(newXname) || !isAscii(newFrontend) || !isAscii(newPvehicle))
-        return R::failure(u"The new XNAME/MODEL, frontend and pvehicle may only hold ASCII characters."_s);
+        return R::failure(
+            SerPresetText::tr("The new XNAME/MODEL, frontend and pvehicle may only hold ASCII characters."));
 
     const bool longer = newXname.size() > preset.xname.size();
     if (longer && preset.filesizeData > std::numeric_limits<qint16>::max() - kFilesizeIncrease)
-        return R::failure(
-            u"The file's size field (%1) cannot be raised by %2 for a longer XNAME."_s.arg(preset.filesizeData)
-                .arg(kFilesizeIncrease));
+        return R::failure(SerPresetText::tr("The file's size field (%1) cannot be raised by %2 for a longer XNAME.")
+                              .arg(preset.filesizeData)
+                              .arg(kFilesizeIncrease));
 
     const QByteArray from = preset.xname.toLatin1();
     const QByteArray to = newXname.toLatin1();

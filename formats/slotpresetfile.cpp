@@ -1,5 +1,6 @@
 #include "formats/slotpresetfile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -17,9 +18,17 @@ std::optional<StorableName> StorableName::from(const QString& text) {
     return StorableName(text.toLatin1());
 }
 
+namespace {
+
+class SlotFileText {
+    Q_DECLARE_TR_FUNCTIONS(SlotFile)
+};
+
+} // namespace
+
 QString notStorableReason() {
-    return u"A preset name can hold at most 32 characters, and only ASCII characters "
-           u"(English letters, digits and common punctuation)."_s;
+    return SlotFileText::tr("A preset name can hold at most 32 characters, and only ASCII characters "
+                            "(English letters, digits and common punctuation).");
 }
 
 QByteArray rawField(const QByteArray& file, qsizetype offset) {

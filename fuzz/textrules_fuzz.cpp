@@ -1,6 +1,6 @@
 // The name entry rule and the path shortening rule on arbitrary texts.
+#include "base/pathshortening.h"
 #include "ui/nameentryrule.h"
-#include "ui/pathshortening.h"
 
 #include "fuzzcheck.h"
 

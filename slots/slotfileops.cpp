@@ -1,86 +1,171 @@
 #include "slots/slotfileops.h"
 
-#include "store/fileio.h"
+#include "base/fileio.h"
+#include "base/folderlisting.h"
+#include "base/winpath.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
-#include <chrono>
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
-Status writeNameInPlace(const QString& path, const slotfile::StorableName& name) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return Status::failure(u"Cannot open file %1 for writing:\n%2."_s.arg(nativePath(path), file.errorString()));
-    const slotfile::NamePatch patch = slotfile::namePatch(file.size(), name);
-    const bool written = file.seek(patch.offset) && writeAll(file, patch.bytes);
-    const QString reason = file.errorString();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        return Status::failure(u"Cannot write file %1:\n%2."_s.arg(nativePath(path), reason));
+namespace {
+
+class SlotFileOpsText {
+    Q_DECLARE_TR_FUNCTIONS(SlotFileOps)
+  public:
+    static QString cannotOpen(const QString& path, const QString& reason) {
+        return tr("Cannot open file %1 for writing:\n%2.").arg(nativePath(path), reasonText(reason));
+    }
+    static QString cannotWrite(const QString& path, const QString& reason) {
+        return tr("Cannot write file %1:\n%2.").arg(nativePath(path), reasonText(reason));
+    }
+};
+
+constexpr qsizetype kHeadSize = slotfile::kRegionOffset + slotfile::kRegionSize;
+
+// A name for the new file beside `target` that no slot, backup or other program uses.
+QString temporaryPathFor(const QString& target) {
+    const QFileInfo info(target);
+    return u"%1/.%2.%3.tmp"_s.arg(info.absolutePath(), info.fileName(),
+                                  QString::number(QRandomGenerator::global()->generate64(), 36));
+}
+
+// Keeps the current file as the backup: a second link to it, or a copy with its bytes and times.
+Status keepAsBackup(const QString& current, const QString& backupPath, const QByteArray& currentBytes) {
+    std::error_code error;
+    std::filesystem::create_hard_link(nativeFsPath(current), nativeFsPath(backupPath), error);
+    if (!error)
+        return Status::success();
+    if (error == std::errc::file_exists)
+        return Status::failure(SlotFileOpsText::cannotWrite(backupPath, QString::fromLocal8Bit(error.message())));
+    // A file system without links (FAT, exFAT, some network shares): a copy.
+    const QFileInfo info(current);
+    const QDateTime modified = info.lastModified();
+    const QFileDevice::Permissions bits = permissionBits(current);
+    if (Status copied = writeFileAtomically(backupPath, currentBytes); !copied)
+        return copied;
+    QFile copy(backupPath);
+    if (copy.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        copy.setFileTime(modified, QFileDevice::FileModificationTime);
+    copy.close();
+    QFile::setPermissions(backupPath, bits);
     return Status::success();
 }
 
-LocalTimestamp localNow() {
-    using namespace std::chrono;
-    const auto micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    const auto millis = micros / 1000;
-    return {QDateTime::fromMSecsSinceEpoch(millis), static_cast<int>(micros % 1000000)};
-}
+} // namespace
 
-QString backupFileName(const QString& label, const LocalTimestamp& when) {
-    QString stamp = when.dateTime.toString(u"yyyy-MM-dd HH-mm-ss"_s);
-    if (when.microseconds != 0)
-        stamp += u".%1"_s.arg(when.microseconds, 6, 10, QLatin1Char('0'));
-    return label + u'_' + stamp + u".bak"_s;
+SlotChange changeAt(const QString& path) {
+    if (kindOf(path) != EntryKind::Regular)
+        return {};
+    const auto bytes = readRegularFile(path);
+    if (!bytes)
+        return {};
+    return {bytes->left(kHeadSize)};
 }
 
 QString differentXnameMessage() {
-    return u"Preset has different XNAME from slot, please select a preset with the same XNAME as the slot."_s;
+    return SlotFileOpsText::tr(
+        "Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.");
 }
 
-ImportOutcome importPreset(const QString& slotFile, const QString& chosenPath, const QString& backupPath,
-                           const QString& targetPath) {
-    ImportOutcome outcome;
-    const auto chosen = readWholeFile(chosenPath);
-    if (!chosen) {
-        outcome.error = chosen.error();
-        return outcome;
+NameWrite writeNameChecked(const QString& path, const QString& listedFingerprint, const slotfile::StorableName& name) {
+    NameWrite result;
+    if (kindOf(path) != EntryKind::Regular) {
+        result.changed = changeAt(path);
+        return result;
     }
+    QFile file;
+    if (!openExisting(file, path)) {
+        if (!QFileInfo::exists(path))
+            result.changed = SlotChange{};
+        else
+            result.status = Status::failure(SlotFileOpsText::cannotOpen(path, file.errorString()));
+        return result;
+    }
+    // One open file for the check and the write: what was checked is what is written.
+    const QByteArray head = file.read(kHeadSize);
+    if (file.error() != QFileDevice::NoError) {
+        result.status = Status::failure(SlotFileOpsText::cannotOpen(path, file.errorString()));
+        return result;
+    }
+    if (slotfile::fingerprint(head) != listedFingerprint) {
+        result.changed = SlotChange{head};
+        return result;
+    }
+    const slotfile::NamePatch patch = slotfile::namePatch(file.size(), name);
+    const bool written = file.seek(patch.offset) && writeAll(file, patch.bytes) && syncFile(file);
+    const QString reason = written ? QString() : file.errorString();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        result.status = Status::failure(SlotFileOpsText::cannotWrite(path, written ? file.errorString() : reason));
+    return result;
+}
 
-    const QFileInfo slotInfo(slotFile);
-    if (slotInfo.exists()) {
-        if (slotInfo.canonicalFilePath() == QFileInfo(chosenPath).canonicalFilePath()) {
-            outcome.error = u"The chosen file %1 is this slot's own file. Choose another preset to import."_s.arg(
-                nativePath(chosenPath));
-            return outcome;
-        }
-        const auto current = readWholeFile(slotFile);
-        if (!current) {
-            outcome.error = current.error();
-            return outcome;
-        }
-        if (slotfile::rawField(*chosen, slotfile::kXnameOffset) !=
-            slotfile::rawField(*current, slotfile::kXnameOffset)) {
-            outcome.error = differentXnameMessage();
-            return outcome;
-        }
-        QFile file(slotFile);
-        if (!file.rename(backupPath)) {
-            outcome.error = u"Cannot rename file %1 to %2:\n%3."_s.arg(nativePath(slotFile), nativePath(backupPath),
-                                                                       file.errorString());
-            return outcome;
-        }
-        outcome.movedToBackup = true;
+SlotRead readSlotChecked(const QString& path, const QString& listedFingerprint) {
+    SlotRead result;
+    if (kindOf(path) != EntryKind::Regular) {
+        result.changed = changeAt(path);
+        return result;
     }
-    // The "User" flags say what this process may do (everything, for root), not what the file's bits are.
-    const QFileDevice::Permissions bits =
-        QFile::permissions(chosenPath) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
-    if (Status copied = writeFileAtomically(targetPath, *chosen, bits); !copied) {
-        outcome.error = copied.error();
-        return outcome;
+    result.bytes = readRegularFile(path);
+    if (result.bytes && slotfile::fingerprint(*result.bytes) != listedFingerprint)
+        result.changed = SlotChange{result.bytes->left(kHeadSize)};
+    return result;
+}
+
+Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDevice::Permissions bits,
+                       const QString& backupPath, const QByteArray& currentBytes) {
+    const QFileInfo slotInfo(slotPath);
+    const QString target = slotInfo.isSymLink() ? slotInfo.canonicalFilePath() : slotPath;
+    if (target.isEmpty())
+        return Status::failure(SlotFileOpsText::cannotWrite(slotPath, slotInfo.symLinkTarget()));
+    const QString folder = QFileInfo(target).absolutePath();
+    const QFileDevice::Permissions currentBits = backupPath.isEmpty() ? bits : permissionBits(target);
+
+    // 1. The new file, whole and on the disk, under a name of its own.
+    QString temporary;
+    QFile file;
+    for (int attempt = 0;; ++attempt) {
+        temporary = temporaryPathFor(target);
+        if (createNew(file, temporary))
+            break;
+        // Only a name taken by chance is tried again.
+        if (attempt == 3 || !QFileInfo::exists(temporary))
+            return Status::failure(SlotFileOpsText::cannotWrite(target, file.errorString()));
     }
-    outcome.chosenBytes = chosen.value();
-    return outcome;
+    const bool written = writeAll(file, bytes) && syncFile(file);
+    const QString reason = file.errorString();
+    file.close();
+    if (!written || !QFile::setPermissions(temporary, bits)) {
+        QFile::remove(temporary);
+        return Status::failure(SlotFileOpsText::cannotWrite(target, written ? file.errorString() : reason));
+    }
+    // 2. The current file keeps its bytes under the backup name as well.
+    if (!backupPath.isEmpty()) {
+        if (Status kept = keepAsBackup(target, backupPath, currentBytes); !kept) {
+            QFile::remove(temporary);
+            return kept;
+        }
+    }
+    // 3. One step from the old file to the new one.
+    if (Status replaced = replaceFile(temporary, target); !replaced) {
+        QFile::remove(temporary);
+        if (!backupPath.isEmpty())
+            QFile::remove(backupPath);
+        return replaced;
+    }
+    // Windows takes a read-only file's attribute off to replace it; the backup shares it.
+    if (!backupPath.isEmpty() && permissionBits(backupPath) != currentBits)
+        QFile::setPermissions(backupPath, currentBits);
+    syncFolder(folder);
+    if (!backupPath.isEmpty() && QFileInfo(backupPath).absolutePath() != folder)
+        syncFolder(QFileInfo(backupPath).absolutePath());
+    return Status::success();
 }

@@ -1,43 +1,50 @@
 #pragma once
 
-#include "formats/result.h"
+#include "base/result.h"
 #include "formats/slotpresetfile.h"
 
 #include <QByteArray>
-#include <QDateTime>
+#include <QFileDevice>
 #include <QString>
 
-// Writes the name into the name field of an existing slot file in place (nothing else changes; a file
-// shorter than 72 bytes grows to 72). Counts only when the bytes reached the disk.
-Status writeNameInPlace(const QString& path, const slotfile::StorableName& name);
+#include <optional>
 
-// Local date and time with microseconds.
-struct LocalTimestamp {
-    QDateTime dateTime;
-    int microseconds = 0;
-};
-LocalTimestamp localNow();
+// The file work of the slot operations. A slot file is read again before it is written: when it no longer
+// holds the preset the list showed (the game or another program wrote it meanwhile), nothing is written.
 
-// "<label>_YYYY-MM-DD HH-MM-SS.ffffff.bak"; the point and the microseconds are left out when they are zero.
-QString backupFileName(const QString& label, const LocalTimestamp& when);
-
-// What an import did. `movedToBackup` is true once the slot file was renamed to the backup path, also when the
-// copy failed afterwards: the slot's previous preset is then only in the backup file.
-struct ImportOutcome {
-    QByteArray chosenBytes; // the imported preset, when the import completed
-    QString error;          // empty when it completed
-    bool movedToBackup = false;
-    bool ok() const { return error.isEmpty(); }
+// A slot file as it is now, when it is not what the list showed.
+struct SlotChange {
+    std::optional<QByteArray> head; // its first 656 bytes; none when there is no regular file there any more
 };
 
-// Replaces a slot file with a chosen preset of the same XNAME:
-//  - `slotFile` is the slot's file as it is now (".bin", or ".BIN" where only that exists); when it exists, its
-//    XNAME field must equal the chosen file's byte for byte, and it is renamed to `backupPath`;
-//  - the chosen file's bytes are then written to `targetPath` (the slot's ".bin" path) with the chosen file's
-//    permission bits. A failed write leaves no file at `targetPath`.
-// Refuses the slot's own file, which would otherwise be moved away first.
-ImportOutcome importPreset(const QString& slotFile, const QString& chosenPath, const QString& backupPath,
-                           const QString& targetPath);
+// What is at a slot file's path now.
+SlotChange changeAt(const QString& path);
+
+// Save slot: writes the name into the name field of the slot file in place (nothing else changes; a file shorter
+// than 72 bytes grows to 72), and makes sure the bytes reached the disk. `listedFingerprint` is the fingerprint
+// the list shows for the slot: when the file's is another, nothing is written and the change is given.
+struct NameWrite {
+    Status status = Status::success(); // a failure to open or write; then nothing was written
+    std::optional<SlotChange> changed;
+};
+NameWrite writeNameChecked(const QString& path, const QString& listedFingerprint, const slotfile::StorableName& name);
+
+// Save slot as: the whole slot file, when it still holds the listed preset.
+struct SlotRead {
+    Result<QByteArray> bytes = Result<QByteArray>::failure({});
+    std::optional<SlotChange> changed;
+};
+SlotRead readSlotChecked(const QString& path, const QString& listedFingerprint);
+
+// Import, Restore and a drop: puts `bytes` in the place of the slot file at `slotPath`, with the permission bits
+// `bits`, keeping the file that was there as `backupPath` (with its bytes `currentBytes` and its times). The new
+// bytes are written and synced to the disk under a temporary name beside the slot file first; then the current
+// file gets its backup name as a second link (a copy where the file system has no links); then one rename puts
+// the new file in place. At every moment the slot has its old file or its new one, never none; on any failure
+// the slot file is as it was and no backup is left. With an empty `backupPath` (a slot without a file) no backup
+// is made. A slot file that is a link is followed: the file it points to is replaced and the link stays.
+Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDevice::Permissions bits,
+                       const QString& backupPath, const QByteArray& currentBytes);
 
 // The exact message for a chosen preset whose XNAME field differs from the slot's.
 QString differentXnameMessage();

@@ -15,18 +15,23 @@ class PresetRegistry;
 struct SlotFile {
     QByteArray head;     // bytes 0..71
     QString fingerprint; // of bytes 72..655
-    QString extension;   // ".bin" or ".BIN": the file the scan read
+    QString fileName;    // as it is spelled on disk: "03.bin", "03.BIN", "03.Bin"
 };
 
-// One numbered slot of a profile's "Presets" folder. No file means an empty slot; a slot file of zero bytes is
-// not empty.
+// One numbered slot of a profile's "Presets" folder: a slot file, none (an empty slot), or an entry named like a
+// slot file that cannot be read. A slot file of zero bytes is not empty.
 struct Slot {
     QString label;
     std::optional<SlotFile> file;
+    QString unreadable{};     // why the entry named like this slot's file cannot be read; empty otherwise
+    QString unreadableName{}; // that entry's name
+    bool hasBackups = false;  // backup files of this slot lie beside it
+
+    bool isEmpty() const { return !file && unreadable.isEmpty(); }
 };
 
-// What a slot keeps of a slot file's bytes.
-SlotFile slotFileOf(QByteArrayView bytes, const QString& extension);
+// What a slot keeps of a slot file's first bytes (at least the first 656, where the file has them).
+SlotFile slotFileOf(QByteArrayView bytes, const QString& fileName);
 
 // "00".."09", then "10", "11", ..., "100", ...
 QString slotLabel(int number);
@@ -34,26 +39,26 @@ QString slotLabel(int number);
 // Slot numbers above this are not taken as slot files, so one stray name cannot make millions of slots.
 inline constexpr int kMaxSlotNumber = 9999;
 
-// The slot number of a slot file name (a slot label, then ".bin" or ".BIN"), or none.
+// The slot number of a slot file name (a slot label, then ".bin" in any letter case), or none.
 std::optional<int> slotNumberOf(QStringView fileName);
 
-// Everything read from "<folder>/Presets". On failure the slots read before it are kept and `error`
-// names the file or folder and the reason.
+// Everything read from "<folder>/Presets". A slot that cannot be read is kept with the reason and the scan goes
+// on; only a "Presets" folder that cannot be listed stops it (`error` then says why, and there are no slots).
 struct ScanResult {
     std::vector<Slot> table;
     QString error;
+    QStringList twoSpellings; // "Slot 5 has both 05.bin and 05.BIN; 05.bin is used."
     bool complete() const { return error.isEmpty(); }
 };
 ScanResult scanPresetsFolder(const QString& folder);
 
-// "03 - XNAME (name)", "03 - XNAME" when the preset has no name, "02 - (empty)" for an empty slot.
+// "03 - XNAME (name)", "03 - XNAME" when the preset has no name, "02 - (empty)" for an empty slot,
+// "05 - (unreadable: reason)".
 QString displayLine(const Slot& slot, const PresetRegistry& registry);
 QStringList displayLines(const std::vector<Slot>& table, const PresetRegistry& registry);
 
-// "<folder>/Presets/<label>.bin" when that file exists, otherwise the ".BIN" path (not tested for existence).
-QString checkExtCasePath(const QString& folder, int slotNumber);
+// The path of a slot's file in the profile `folder`: the file the scan read, as spelled on disk; for a slot the
+// scan found no file for, "<label>.bin" when that exists, otherwise "<label>.BIN".
+QString checkExtCasePath(const QString& folder, const Slot& slot);
 
 QString presetsFolder(const QString& folder);
-
-// True when the system refuses the path itself as too long (the whole path, or one of its names).
-bool pathTooLong(const QString& path);

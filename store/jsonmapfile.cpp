@@ -1,59 +1,111 @@
 #include "store/jsonmapfile.h"
 
-#include "store/fileio.h"
+#include "base/sharedlock.h"
+#include "base/winpath.h"
 #include "store/jsonstringmap.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
-JsonMapFile::JsonMapFile(const QString& path) : m_path(QFileInfo(path).absoluteFilePath()) {}
+namespace {
 
-JsonMapFile::Loaded JsonMapFile::load() const {
+class JsonFileText {
+    Q_DECLARE_TR_FUNCTIONS(JsonMapFile)
+  public:
+    static QString unusable(const QString& path, const QString& why) {
+        return tr("The file %1 cannot be used: %2.").arg(nativePath(path), why);
+    }
+    static QString cannotKeepAside(const QString& path, const QString& aside, const QString& reason) {
+        return tr("Cannot keep the unusable file %1 as %2:\n%3.")
+            .arg(nativePath(path), nativePath(aside), reasonText(reason));
+    }
+};
+
+} // namespace
+
+JsonMapFile::JsonMapFile(const QString& path, OrderedStringMap defaults)
+    : m_path(QFileInfo(path).absoluteFilePath()), m_table(std::move(defaults)) {}
+
+QString JsonMapFile::folder() const {
+    return QFileInfo(m_path).absolutePath();
+}
+
+JsonMapFile::Read JsonMapFile::read(QString* reason) {
     if (!QFileInfo(m_path).isFile())
-        return {};
-    const auto bytes = readWholeFile(m_path);
-    if (!bytes)
-        return {State::Unusable, {}, bytes.error()};
+        return Read::Absent;
+    const FileStamp stamp = FileStamp::of(m_path);
+    auto bytes = readRegularFile(m_path);
+    if (!bytes) {
+        *reason = bytes.error();
+        return Read::Unusable;
+    }
     auto map = jsonmap::decode(*bytes);
-    if (!map)
-        return {State::Unusable, {}, u"The file %1 cannot be used: %2."_s.arg(nativePath(m_path), map.error())};
-    rememberKnownGood();
-    return {State::Loaded, map.value(), {}};
+    if (!map) {
+        *reason = JsonFileText::unusable(m_path, map.error());
+        return Read::Unusable;
+    }
+    m_text = MapText::read(std::move(bytes.value()), *map);
+    m_table = std::move(map.value());
+    for (const auto& [key, value] : m_unwritten.entries())
+        m_table.set(key, value);
+    m_known = stamp;
+    return Read::Loaded;
 }
 
-void JsonMapFile::rememberKnownGood() const {
-    const QFileInfo info(m_path);
-    m_knownSize = info.size();
-    m_knownModified = info.lastModified();
+Status JsonMapFile::load() {
+    QString reason;
+    if (read(&reason) == Read::Unusable)
+        return Status::failure(reason);
+    return Status::success();
 }
 
-bool JsonMapFile::isKnownGood() const {
-    const QFileInfo info(m_path);
-    return m_knownSize >= 0 && info.isFile() && info.size() == m_knownSize && info.lastModified() == m_knownModified;
-}
-
-Status JsonMapFile::keepUnusableFile() const {
-    if (isKnownGood() || load().state != State::Unusable)
-        return Status::success();
+Status JsonMapFile::keepUnusableFile() {
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
     QString aside = u"%1.unusable-%2"_s.arg(m_path, stamp);
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = u"%1.unusable-%2-%3"_s.arg(m_path, stamp).arg(n);
     QFile file(m_path);
     if (!file.rename(aside))
-        return Status::failure(u"Cannot keep the unusable file %1 as %2:\n%3."_s.arg(
-            nativePath(m_path), nativePath(aside), file.errorString()));
+        return Status::failure(JsonFileText::cannotKeepAside(m_path, aside, file.errorString()));
     return Status::success();
 }
 
-Status JsonMapFile::save(const OrderedStringMap& map) const {
-    if (Status kept = keepUnusableFile(); !kept)
-        return kept;
-    Status written = writeFileAtomically(m_path, jsonmap::encode(map));
-    if (written)
-        rememberKnownGood();
+Status JsonMapFile::set(const QString& key, const QString& value) {
+    m_unwritten.set(key, value);
+    m_table.set(key, value);
+    return write();
+}
+
+Status JsonMapFile::write() {
+    const SharedLock::Hold hold = SharedLock::hold(folder());
+    if (!hold.ok())
+        return Status::failure(hold.error());
+    if (changedOnDisk()) {
+        // Another program wrote the file (or removed it, and then the table is written back whole).
+        QString reason;
+        if (read(&reason) == Read::Unusable) {
+            if (Status kept = keepUnusableFile(); !kept)
+                return kept;
+        }
+    }
+    // The unwritten changes go into the text line by line; anything else is encoded whole.
+    bool spliced = m_text.has_value();
+    for (const auto& [key, value] : m_unwritten.entries()) {
+        if (!spliced)
+            break;
+        const auto index = m_table.indexOf(key);
+        spliced = index && m_text->set(*index, key, value);
+    }
+    if (!spliced || m_text->members() != m_table.size())
+        m_text = MapText::encoded(m_table);
+    Status written = writeFileAtomically(m_path, m_text->bytes());
+    if (written) {
+        m_unwritten = {};
+        m_known = FileStamp::of(m_path);
+    }
     return written;
 }

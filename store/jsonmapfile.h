@@ -1,39 +1,52 @@
 #pragma once
 
-#include "formats/result.h"
+#include "base/fileio.h"
+#include "base/result.h"
+#include "store/maptext.h"
 #include "store/orderedstringmap.h"
 
-#include <QDateTime>
 #include <QString>
 
-// One of the tool's JSON files. A relative path is taken in the working directory, which never changes while the
-// program runs; it is made absolute once so every message says where the file is.
+#include <optional>
+
+// One of the program's JSON files and the table it holds, shared with every other Slotmark window and copy of
+// the program that works in the same folder. A relative path is taken in the working directory, which never
+// changes while the program runs; it is made absolute once so every message says where the file is.
+//
+// A change is made under the shared lock: when anyone else wrote the file since this program last read or wrote
+// it, the table becomes what the file holds; then this program's changes are applied and the file is written
+// whole and atomically. So no window drops another window's members. A change that could not be written stays
+// in the table and goes into the next write that succeeds.
 class JsonMapFile {
   public:
-    explicit JsonMapFile(const QString& path);
+    // `defaults` is the table while no file has been read.
+    explicit JsonMapFile(const QString& path, OrderedStringMap defaults = {});
 
-    enum class State { Absent, Loaded, Unusable };
-    struct Loaded {
-        State state = State::Absent;
-        OrderedStringMap map; // only for Loaded
-        QString reason;       // only for Unusable: names the file and what is wrong with it
-    };
+    // Replaces the table with the file's (changes not yet written stay on top). No regular file of that name
+    // (none, or a directory): nothing changes. A file that cannot be read as such a table: nothing changes, and
+    // the reason names the file and what is wrong with it.
+    Status load();
 
-    // Absent when there is no regular file of that name (none, or a directory).
-    Loaded load() const;
+    // Sets one member and writes the file.
+    Status set(const QString& key, const QString& value);
+    // Writes the file with every change not yet written (none: the table as it is).
+    Status write();
 
-    // Replaces the file atomically with the map. A file there that cannot be read as such a map (a hand edit
-    // gone wrong) is first kept beside it under a new name, so it is never lost.
-    Status save(const OrderedStringMap& map) const;
+    // True when the file is not as this program last read or wrote it (another program wrote it, or it is gone).
+    bool changedOnDisk() const { return FileStamp::of(m_path) != m_known; }
+
+    const OrderedStringMap& table() const { return m_table; }
+    const QString& path() const { return m_path; }
+    QString folder() const;
 
   private:
-    Status keepUnusableFile() const;
-    // Size and time of the file as this program last read it whole or wrote it: while they match, the file is
-    // known to be usable and need not be read again before the next write.
-    void rememberKnownGood() const;
-    bool isKnownGood() const;
+    enum class Read { Absent, Loaded, Unusable };
+    Read read(QString* reason);
+    Status keepUnusableFile();
 
     QString m_path;
-    mutable qint64 m_knownSize = -1;
-    mutable QDateTime m_knownModified;
+    OrderedStringMap m_table;      // the file as last read or written, with the unwritten changes on top
+    OrderedStringMap m_unwritten;  // changes no write has taken to the file yet
+    std::optional<MapText> m_text; // the file's text as last read or written, when it has the usual layout
+    FileStamp m_known;             // the file as this program last read it whole or wrote it
 };

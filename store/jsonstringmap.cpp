@@ -1,5 +1,6 @@
 #include "store/jsonstringmap.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,10 @@ using OrderedJson = nlohmann::ordered_json;
 
 namespace jsonmap {
 namespace {
+
+class JsonText {
+    Q_DECLARE_TR_FUNCTIONS(JsonMap)
+};
 
 // UTF-8 (already checked by the reader) that keeps a U+FEFF at the start of a text, which QString::fromUtf8 would
 // drop as a byte-order mark. Stateless: every text is decoded on its own.
@@ -68,19 +73,19 @@ class MapReader final : public nlohmann::json_sax<Json> {
     bool start_array(std::size_t) override { return refuseValue(); }
     bool end_array() override { return false; }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        error = u"it is not valid JSON (%1)"_s.arg(parseReason(e.what()));
+        error = JsonText::tr("it is not valid JSON (%1)").arg(parseReason(e.what()));
         return false;
     }
 
   private:
     bool refuseTopLevel() {
-        error = u"it does not hold a JSON object"_s;
+        error = JsonText::tr("it does not hold a JSON object");
         return false;
     }
     bool refuseValue() {
         if (m_depth == 0)
             return refuseTopLevel();
-        error = u"the value of \"%1\" is not a text"_s.arg(m_key);
+        error = JsonText::tr("the value of \"%1\" is not a text").arg(m_key);
         return false;
     }
     int m_depth = 0;
@@ -106,16 +111,29 @@ QByteArray encode(const OrderedStringMap& map) {
     return text;
 }
 
+QByteArray encodeText(const QString& text) {
+    return QByteArray::fromStdString(
+        OrderedJson(text.toStdString()).dump(-1, ' ', true, OrderedJson::error_handler_t::replace));
+}
+
+QByteArrayView lineEnd() {
+#ifdef Q_OS_WIN
+    return "\r\n";
+#else
+    return "\n";
+#endif
+}
+
 Result<OrderedStringMap> decode(const QByteArray& text) {
     using R = Result<OrderedStringMap>;
     // The reader would take a NUL byte for the end of the text and ignore what follows it.
     if (const qsizetype nul = text.indexOf('\0'); nul >= 0)
-        return R::failure(u"it is not valid JSON (a NUL byte at offset %1)"_s.arg(nul));
+        return R::failure(JsonText::tr("it is not valid JSON (a NUL byte at offset %1)").arg(nul));
     MapReader reader;
     reader.map.reserve(text.size() / 64); // about one member per 64 bytes in a names file
     if (!Json::sax_parse(text.cbegin(), text.cend(), &reader)) {
         if (reader.error.isEmpty())
-            reader.error = u"it is not valid JSON"_s;
+            reader.error = JsonText::tr("it is not valid JSON");
         return R::failure(reader.error);
     }
     return R::success(std::move(reader.map));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/result.h"
+#include "base/result.h"
 #include "store/orderedstringmap.h"
 
 #include <QByteArray>
@@ -11,6 +11,12 @@
 namespace jsonmap {
 
 QByteArray encode(const OrderedStringMap& map);
+
+// One text as a JSON string, escaped exactly as encode() escapes it, quotes included.
+QByteArray encodeText(const QString& text);
+
+// The platform's line end in the files: "\r\n" on Windows, "\n" elsewhere.
+QByteArrayView lineEnd();
 
 // Accepts exactly what encode() writes: a JSON object whose values are all strings. Anything else
 // (not JSON, cut off, empty, another top-level value, a non-string value) gives the reason it is unusable.

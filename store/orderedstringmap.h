@@ -19,6 +19,11 @@ class OrderedStringMap {
         m_index.reserve(entries);
     }
     std::optional<QString> value(const QString& key) const;
+    // The place of the key in insertion order.
+    std::optional<qsizetype> indexOf(const QString& key) const {
+        const auto it = m_index.constFind(key);
+        return it == m_index.cend() ? std::nullopt : std::optional<qsizetype>(*it);
+    }
     const QList<Entry>& entries() const { return m_entries; }
     qsizetype size() const { return m_entries.size(); }
     bool operator==(const OrderedStringMap& other) const { return m_entries == other.m_entries; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/result.h"
+#include "base/result.h"
 #include "store/jsonmapfile.h"
 #include "store/orderedstringmap.h"
 #include "store/stockpresets.h"
@@ -12,7 +12,9 @@
 #include <optional>
 
 // Names presets by fingerprint: the stock table first, then the user's own names, which live in
-// "Slotmark_userPresets.txt" in the working directory.
+// "Slotmark_userPresets.txt" (in the working directory unless the program chose another folder at start-up).
+// The file is shared with every other window: recording a name reads it again first and adds this one name to
+// what it holds, so no window ever drops another window's names.
 class PresetRegistry {
   public:
     static inline const QString kFileName = QStringLiteral("Slotmark_userPresets.txt");
@@ -23,25 +25,30 @@ class PresetRegistry {
 
     // The stock name, else the user's name (an empty one counts), else none.
     std::optional<QString> lookup(const QString& fingerprint) const;
+    bool isStock(const QString& fingerprint) const { return m_stock.contains(fingerprint); }
 
-    // Fingerprint of `presetData` (a fingerprint region). Unless `checkOnly`, records `presetName` under it
-    // and writes the file; stock fingerprints are never recorded. Fails only when the file cannot be written,
-    // and then the name stands in memory only.
-    Result<QString> slotPresetNameHash(const QByteArray& presetData, const QString& presetName, bool checkOnly);
+    // Records `presetName` under the fingerprint of `presetData` (a fingerprint region) and writes the file;
+    // stock fingerprints are never recorded. Gives the fingerprint; fails only when the file cannot be written,
+    // and then the name stands in memory and goes into the next write that succeeds.
+    Result<QString> slotPresetNameHash(const QByteArray& presetData, const QString& presetName);
 
     // The recording half of slotPresetNameHash, for a fingerprint already known.
     Status recordName(const QString& fingerprint, const QString& presetName);
 
+    // Writes the table (merged with the file as another window left it).
     Status saveSlotPresetNames();
 
-    // Replaces the user table with the file's content. No file: nothing changes. An unusable file: nothing
-    // changes either, and the reason is given.
+    // Replaces the user table with the file's content; names not yet written stay. No file: nothing changes.
+    // An unusable file: nothing changes either, and the reason is given.
     Status loadSlotPresetNames();
 
-    const OrderedStringMap& userPresets() const { return m_userPresets; }
+    // True when another program changed or removed the file since this one last read or wrote it.
+    bool namesFileChanged() const { return m_file.changedOnDisk(); }
+
+    const OrderedStringMap& userPresets() const { return m_file.table(); }
+    const QString& filePath() const { return m_file.path(); }
 
   private:
-    JsonMapFile m_file;
+    JsonMapFile m_file; // holds the user table
     QHash<QString, QString> m_stock;
-    OrderedStringMap m_userPresets;
 };

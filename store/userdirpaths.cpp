@@ -1,25 +1,23 @@
 #include "store/userdirpaths.h"
 
-UserDirPaths::UserDirPaths(QString filePath) : m_file(std::move(filePath)) {
-    m_map.set(kOpenProfileDir, {});
-    m_map.set(kImportSlotDir, {});
-    m_map.set(kExportSlotDir, {});
+namespace {
+
+OrderedStringMap defaults() {
+    OrderedStringMap map;
+    map.set(UserDirPaths::kOpenProfileDir, {});
+    map.set(UserDirPaths::kImportSlotDir, {});
+    map.set(UserDirPaths::kExportSlotDir, {});
+    return map;
 }
+
+} // namespace
+
+UserDirPaths::UserDirPaths(QString filePath) : m_file(std::move(filePath), defaults()) {}
 
 Status UserDirPaths::loadUserDirPaths() {
-    JsonMapFile::Loaded loaded = m_file.load();
-    if (loaded.state == JsonMapFile::State::Unusable)
-        return Status::failure(loaded.reason);
-    if (loaded.state == JsonMapFile::State::Loaded)
-        m_map = std::move(loaded.map);
-    return Status::success();
-}
-
-Status UserDirPaths::saveUserDirPaths() {
-    return m_file.save(m_map);
+    return m_file.load();
 }
 
 Status UserDirPaths::setAndSave(const QString& key, const QString& value) {
-    m_map.set(key, value);
-    return saveUserDirPaths();
+    return m_file.set(key, value);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "formats/result.h"
+#include "base/result.h"
 #include "store/jsonmapfile.h"
 #include "store/orderedstringmap.h"
 
 #include <QString>
 
 // The last profile folder opened and the last import and export directories, kept in
-// "Slotmark_userDirPaths.txt" in the working directory. Recorded only: nothing reads them back to seed a dialog.
+// "Slotmark_userDirPaths.txt" beside the names file. The choosers start there. Setting one reads the file again
+// first, so a folder another window remembered meanwhile is kept.
 class UserDirPaths {
   public:
     static inline const QString kFileName = QStringLiteral("Slotmark_userDirPaths.txt");
@@ -20,14 +21,13 @@ class UserDirPaths {
     // Replaces the whole map (keys, values, order) with the file's. No file: the defaults stay.
     // An unusable file: the defaults stay and the reason is given.
     Status loadUserDirPaths();
-    Status saveUserDirPaths();
 
     // Sets one key (appended when missing) and writes the file.
     Status setAndSave(const QString& key, const QString& value);
 
-    const OrderedStringMap& userDirPaths() const { return m_map; }
+    const OrderedStringMap& userDirPaths() const { return m_file.table(); }
+    QString value(const QString& key) const { return m_file.table().value(key).value_or(QString()); }
 
   private:
-    JsonMapFile m_file;
-    OrderedStringMap m_map;
+    JsonMapFile m_file; // holds the map
 };

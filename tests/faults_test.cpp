@@ -138,46 +138,33 @@ TEST_P(FullDisk, xnameToolSavingOntoItsSourceKeepsIt) {
     expectOnlyChanged();
 }
 
-TEST_P(FullDisk, importThatCannotCopyLeavesThePresetInTheNamedBackup) {
+TEST_P(FullDisk, importThatCannotWriteLeavesTheProfileUnchanged) {
     const QByteArray chosen = presetBytes("CAR", "new", 5, 20000);
     writeFile(cwd.file(u"chosen.bin"_s), chosen);
     dialogs.answers.push_back(cwd.file(u"chosen.bin"_s));
     const QString error = failOnFullDisk([&] { press(Qt::Key_I, Qt::ControlModifier); });
-    const QStringList backups = QDir(folder + u"/Presets"_s).entryList({u"01_*.bak"_s});
-    ASSERT_EQ(backups.size(), 1);
-    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, backups[0])))) << error.toStdString();
-    EXPECT_TRUE(error.contains(u"previous preset is safe in the backup file"_s));
-    expectOnlyChanged({{u"profile/Presets/01.bin"_s, QByteArray()},
-                       {u"profile/Presets/"_s + backups[0], car},
-                       {u"chosen.bin"_s, chosen}});
-    EXPECT_EQ(lines()[1], u"01 - (empty)"_s); // rescanned: the list shows the slot as it now is
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, u"01.bin"_s)))) << error;
+    expectOnlyChanged();
+    EXPECT_EQ(lines()[1], u"01 - CAR"_s);
 }
 
-TEST_P(FullDisk, dropThatCannotCopyLeavesThePresetInTheNamedBackup) {
+TEST_P(FullDisk, dropThatCannotWriteLeavesTheProfileUnchanged) {
     const QByteArray dropped = presetBytes("CAR", "dropped", 6, 20000);
     writeFile(cwd.file(u"dropped.bin"_s), dropped);
     const QString error = failOnFullDisk([&] { drop({QUrl::fromLocalFile(cwd.file(u"dropped.bin"_s))}, 1); });
-    const QStringList backups = QDir(folder + u"/Presets"_s).entryList({u"01_*.bak"_s});
-    ASSERT_EQ(backups.size(), 1);
-    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, backups[0])))) << error.toStdString();
-    expectOnlyChanged({{u"profile/Presets/01.bin"_s, QByteArray()},
-                       {u"profile/Presets/"_s + backups[0], car},
-                       {u"dropped.bin"_s, dropped}});
-    EXPECT_EQ(lines()[1], u"01 - (empty)"_s);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, u"01.bin"_s)))) << error;
+    expectOnlyChanged();
 }
 
-TEST_P(FullDisk, restoreThatCannotCopyLeavesBothPresetsInBackups) {
+TEST_P(FullDisk, restoreThatCannotWriteLeavesTheProfileUnchanged) {
     const QByteArray backup = presetBytes("CAR", "kept", 7, 20000);
     writeFile(slotPath(folder, u"01_2024-01-01 10-00-00.bak"_s), backup);
     dialogs.modalScript = [](QDialog& d) {
         d.findChild<QListWidget*>(u"backupListbox"_s)->setCurrentRow(0);
         d.findChild<QPushButton*>(u"restoreBtn"_s)->click();
     };
-    const QString error = failOnFullDisk([&] { press(Qt::Key_B, Qt::ControlModifier); });
-    const QStringList backups = QDir(folder + u"/Presets"_s).entryList({u"01_*.bak"_s}, QDir::Files, QDir::Name);
-    ASSERT_EQ(backups.size(), 2);
-    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, backups[1])))) << error.toStdString();
-    expectOnlyChanged({{u"profile/Presets/01.bin"_s, QByteArray()}, {u"profile/Presets/"_s + backups[1], car}});
+    failOnFullDisk([&] { press(Qt::Key_B, Qt::ControlModifier); });
+    expectOnlyChanged();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FullDisk, ::testing::Values(SmallDisk::Kind::Tmpfs, SmallDisk::Kind::FileSizeLimit),
@@ -242,7 +229,9 @@ TEST_F(FileFaults, readOnlyPresetsFolderRefusesImportAndKeepsTheSlot) {
         press(Qt::Key_I, Qt::ControlModifier);
     }
     const QString error = onlyError();
-    EXPECT_TRUE(error.contains(u"Cannot rename"_s) && error.contains(u"Permission denied"_s)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, u"03.bin"_s))) &&
+                error.contains(u"Permission denied"_s))
+        << error;
     expectUnchangedBut();
 }
 
@@ -262,16 +251,16 @@ TEST_F(FileFaults, unwritableWorkingDirectoryKeepsTheNamesFile) {
     expectUnchangedBut({{u"profile/Presets/03.bin"_s, withName(gti, "Zed")}});
 }
 
-TEST_F(FileFaults, vanishedSlotFileIsNamedAsTheScanSawItAndNothingIsCreated) {
+TEST_F(FileFaults, vanishedSlotFileIsToldAndNothingIsCreated) {
     QFile::remove(slotPath(folder, u"03.bin"_s));
     before = snapshot(cwd.path());
     press(Qt::Key_S, Qt::ControlModifier);
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s})); // Save slot as stops before its dialog
-    for (const QString& error : dialogs.errors()) {
-        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, u"03.bin"_s)))) << error.toStdString();
-        EXPECT_TRUE(error.contains(u"No such file or directory"_s)) << error.toStdString();
-    }
+    // Save slot tells it and reads the folder again: slot 3 is gone from the list, so Save slot as has nothing
+    // left to act on.
+    EXPECT_EQ(dialogs.errors(), QStringList{u"Slot 3 changed on disk since it was listed: it now holds no preset "
+                                            u"file. Nothing was written; the list now shows the slot as it is."_s});
+    EXPECT_TRUE(lines().isEmpty());
     expectUnchangedBut();
 }
 
@@ -282,8 +271,8 @@ TEST_F(FileFaults, slotFileReplacedByAFolderIsLeftAlone) {
     press(Qt::Key_S, Qt::ControlModifier);
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s}));
-    for (const QString& error : dialogs.errors())
-        EXPECT_TRUE(error.contains(u"03.bin"_s)) << error.toStdString();
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"Slot 3 changed on disk"_s)) << dialogs.errors()[0];
+    EXPECT_TRUE(dialogs.errors()[1].contains(u"03.bin: Is a directory"_s)) << dialogs.errors()[1];
     expectUnchangedBut();
 }
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,4 +1,6 @@
-#include "ui/pathshortening.h"
+#include "base/pathshortening.h"
+
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

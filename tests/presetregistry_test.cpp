@@ -25,7 +25,7 @@ class Registry : public ::testing::Test {
 };
 
 TEST_F(Registry, lookupPrefersStockThenUserAndEmptyCounts) {
-    ASSERT_TRUE(registry.slotPresetNameHash(kRegionA, QString(), false));
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionA, QString()));
     EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionA)), QString());
     EXPECT_EQ(registry.lookup(slotfile::md5Hex(kStockRegion)), u"BL15"_s);
     EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionB)), std::nullopt);
@@ -33,11 +33,11 @@ TEST_F(Registry, lookupPrefersStockThenUserAndEmptyCounts) {
 
 TEST_F(Registry, recordingAppendsNewAndReplacesInPlace) {
     const QString a = slotfile::md5Hex(kRegionA), b = slotfile::md5Hex(kRegionB);
-    EXPECT_EQ(registry.slotPresetNameHash(kRegionA, u"one"_s, false).value(), a);
-    registry.slotPresetNameHash(kRegionB, u"two"_s, false);
-    registry.slotPresetNameHash(kRegionA, u"three"_s, false);
-    EXPECT_EQ(namesFile(),
-              platformLineEnds("{\n    \"" + a.toLatin1() + "\": \"three\",\n    \"" + b.toLatin1() + "\": \"two\"\n}"));
+    EXPECT_EQ(registry.slotPresetNameHash(kRegionA, u"one"_s).value(), a);
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionB, u"two"_s));
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionA, u"three"_s));
+    EXPECT_EQ(namesFile(), platformLineEnds("{\n    \"" + a.toLatin1() + "\": \"three\",\n    \"" + b.toLatin1() +
+                                            "\": \"two\"\n}"));
 }
 
 TEST_F(Registry, namesFileHoldsExactlyTheExpectedTextAndReadsBack) {
@@ -51,7 +51,7 @@ TEST_F(Registry, namesFileHoldsExactlyTheExpectedTextAndReadsBack) {
         {6, u"caf\u00e9 \U0001F600"_s},
     };
     for (const auto& [fill, name] : names)
-        ASSERT_TRUE(registry.slotPresetNameHash(QByteArray(584, fill), name, false));
+        ASSERT_TRUE(registry.slotPresetNameHash(QByteArray(584, fill), name));
     EXPECT_EQ(namesFile(), expectedText(u"userPresets_escapes.txt"_s));
 
     PresetRegistry reader;
@@ -60,19 +60,13 @@ TEST_F(Registry, namesFileHoldsExactlyTheExpectedTextAndReadsBack) {
 }
 
 TEST_F(Registry, stockFingerprintIsNeverRecordedNorWritten) {
-    EXPECT_EQ(registry.slotPresetNameHash(kStockRegion, u"mine"_s, false).value(), slotfile::md5Hex(kStockRegion));
+    EXPECT_EQ(registry.slotPresetNameHash(kStockRegion, u"mine"_s).value(), slotfile::md5Hex(kStockRegion));
     EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
     EXPECT_EQ(registry.lookup(slotfile::md5Hex(kStockRegion)), u"BL15"_s);
 }
 
-TEST_F(Registry, checkOnlyRecordsNothing) {
-    registry.slotPresetNameHash(kRegionA, u"x"_s, true);
-    EXPECT_EQ(registry.userPresets().size(), 0);
-    EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
-}
-
 TEST_F(Registry, loadReplacesTableAndMissingFileKeepsIt) {
-    registry.slotPresetNameHash(kRegionA, u"one"_s, false);
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionA, u"one"_s));
     QFile::remove(PresetRegistry::kFileName);
     ASSERT_TRUE(registry.loadSlotPresetNames());
     EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionA)), u"one"_s);
@@ -86,18 +80,18 @@ TEST_F(Registry, loadReplacesTableAndMissingFileKeepsIt) {
 TEST_F(Registry, directoryOfThatNameCountsAsNoFileButCannotBeWritten) {
     QDir().mkdir(PresetRegistry::kFileName);
     EXPECT_TRUE(registry.loadSlotPresetNames());
-    const auto recorded = registry.slotPresetNameHash(kRegionA, u"one"_s, false);
+    const auto recorded = registry.slotPresetNameHash(kRegionA, u"one"_s);
     ASSERT_FALSE(recorded);
     EXPECT_TRUE(recorded.error().contains(PresetRegistry::kFileName)) << recorded.error().toStdString();
     // The name stands in memory and goes out with the next successful write.
     EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionA)), u"one"_s);
     QDir().rmdir(PresetRegistry::kFileName);
-    ASSERT_TRUE(registry.slotPresetNameHash(kRegionB, u"two"_s, false));
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionB, u"two"_s));
     EXPECT_TRUE(namesFile().contains("\"one\"")) << namesFile().toStdString();
 }
 
 TEST_F(Registry, unusableFileIsReportedKeptAsideAndNeverLost) {
-    registry.slotPresetNameHash(kRegionA, u"one"_s, false);
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionA, u"one"_s));
     const QByteArray handEdit = "{\"abc\": 12}";
     writeFile(PresetRegistry::kFileName, handEdit);
 
@@ -106,7 +100,7 @@ TEST_F(Registry, unusableFileIsReportedKeptAsideAndNeverLost) {
     EXPECT_TRUE(loaded.error().contains(PresetRegistry::kFileName));
     EXPECT_EQ(registry.lookup(slotfile::md5Hex(kRegionA)), u"one"_s);
 
-    ASSERT_TRUE(registry.slotPresetNameHash(kRegionB, u"two"_s, false));
+    ASSERT_TRUE(registry.slotPresetNameHash(kRegionB, u"two"_s));
     const QStringList aside = QDir().entryList({PresetRegistry::kFileName + u".unusable-*"_s}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(readFile(aside.first()), handEdit);

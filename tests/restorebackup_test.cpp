@@ -1,6 +1,6 @@
 // Restoring a slot from its backups, and importing a file dropped on a line of the slot list.
+#include "base/pathshortening.h"
 #include "support/windowfixture.h"
-#include "ui/pathshortening.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -84,11 +84,12 @@ TEST_F(Backups, unreadableBackupIsListedAndCannotBeChosen) {
     EXPECT_EQ(status(), u"Ready"_s);
 }
 
-TEST_F(Backups, backupOfAnotherXnameIsRefusedLikeAnImport) {
+TEST_F(Backups, backupOfAnotherXnameIsShownAsNotRestorable) {
     writeFile(slotPath(folder, u"03_2024-11-05 09-03-27.bak"_s), presetBytes("OTHER", "x", 6));
     restore(1);
-    EXPECT_EQ(dialogs.errors(), QStringList{u"Preset has different XNAME from slot, please select a preset with the "
-                                            u"same XNAME as the slot."_s});
+    EXPECT_EQ(shownLines[1], u"2024-11-05 09:03:27   OTHER (x)   700 bytes   cannot be restored: XNAME OTHER, not the "
+                             u"slot's GTI"_s);
+    EXPECT_TRUE(dialogs.errors().isEmpty());
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current);
     EXPECT_EQ(backupNames().size(), 2);
 }

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

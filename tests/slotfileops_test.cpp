@@ -1,8 +1,11 @@
 #include "slots/slotfileops.h"
 
+#include "base/fileio.h"
 #include "support/fixtures.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -11,115 +14,113 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(BackupName, dropsPointAndMicrosecondsWhenZero) {
-    const QDateTime when(QDate(2024, 11, 5), QTime(9, 3, 27));
-    EXPECT_EQ(backupFileName(u"03"_s, {when, 81500}), u"03_2024-11-05 09-03-27.081500.bak"_s);
-    EXPECT_EQ(backupFileName(u"100"_s, {when, 0}), u"100_2024-11-05 09-03-27.bak"_s);
-}
-
-TEST(WriteNameInPlace, growsShortFileAndFailsWithReason) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"01.bin"_s);
-    writeFile(path, QByteArray(60, 'q'));
-    ASSERT_TRUE(writeNameInPlace(path, *slotfile::StorableName::from(u"X"_s)));
-    EXPECT_EQ(readFile(path), QByteArray(40, 'q') + "X" + QByteArray(31, '\0'));
-
-    const Status missing = writeNameInPlace(dir.filePath(u"02.bin"_s), *slotfile::StorableName::from(u"X"_s));
-    EXPECT_FALSE(missing);
-    EXPECT_TRUE(missing.error().contains(u"02.bin"_s));
-    // A full disk shows only when the bytes are flushed.
-    EXPECT_FALSE(writeNameInPlace(u"/dev/full"_s, *slotfile::StorableName::from(u"X"_s)));
-}
-
-class Import : public ::testing::Test {
+class SlotFiles : public ::testing::Test {
   protected:
     QTemporaryDir dir;
     QString path(const QString& name) const { return dir.filePath(name); }
-    ImportOutcome import(const QString& slotFile, const QString& chosen) {
-        return importPreset(path(slotFile), path(chosen), path(u"03_backup.bak"_s), path(u"03.bin"_s));
+    QStringList names() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    static slotfile::StorableName name(const char* text) {
+        return *slotfile::StorableName::from(QString::fromLatin1(text));
     }
 };
 
-TEST_F(Import, sameXnameMovesSlotToBackupWithItsTimes) {
+TEST_F(SlotFiles, nameIsWrittenInPlaceAndAShortFileGrows) {
+    writeFile(path(u"01.bin"_s), QByteArray(60, 'q'));
+    const NameWrite written =
+        writeNameChecked(path(u"01.bin"_s), slotfile::fingerprint(QByteArray(60, 'q')), name("X"));
+    ASSERT_TRUE(written.status) << written.status.error();
+    EXPECT_FALSE(written.changed);
+    EXPECT_EQ(readFile(path(u"01.bin"_s)), QByteArray(40, 'q') + "X" + QByteArray(31, '\0'));
+}
+
+TEST_F(SlotFiles, nameIsNotWrittenIntoAnotherPresetThanTheListed) {
+    const QByteArray now = presetBytes("NEW", "game wrote this", 2);
+    writeFile(path(u"01.bin"_s), now);
+    const NameWrite written =
+        writeNameChecked(path(u"01.bin"_s), slotfile::fingerprint(presetBytes("OLD", "", 1)), name("Fresh"));
+    ASSERT_TRUE(written.changed);
+    EXPECT_EQ(written.changed->head, now.left(656));
+    EXPECT_EQ(readFile(path(u"01.bin"_s)), now);
+
+    const NameWrite gone = writeNameChecked(path(u"02.bin"_s), slotfile::fingerprint(now), name("X"));
+    ASSERT_TRUE(gone.changed);
+    EXPECT_FALSE(gone.changed->head);
+    EXPECT_FALSE(QFileInfo::exists(path(u"02.bin"_s)));
+}
+
+TEST_F(SlotFiles, copyReadIsRefusedWhenThePresetChanged) {
+    writeFile(path(u"01.bin"_s), presetBytes("NEW", "", 2));
+    const SlotRead read = readSlotChecked(path(u"01.bin"_s), slotfile::fingerprint(presetBytes("OLD", "", 1)));
+    ASSERT_TRUE(read.changed);
+    const SlotRead same = readSlotChecked(path(u"01.bin"_s), slotfile::fingerprint(presetBytes("NEW", "", 2)));
+    EXPECT_FALSE(same.changed);
+    EXPECT_EQ(*same.bytes, presetBytes("NEW", "", 2));
+}
+
+TEST_F(SlotFiles, replacementKeepsTheOldFileAsBackupWithItsTimes) {
     const QByteArray old = presetBytes("CAR", "old", 1), chosen = presetBytes("CAR", "new", 2);
     writeFile(path(u"03.bin"_s), old);
-    writeFile(path(u"pick.bin"_s), chosen);
-    const QDateTime oldTime = QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5));
+    const QDateTime oldTime(QDate(2020, 1, 2), QTime(3, 4, 5));
     {
         QFile file(path(u"03.bin"_s));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(oldTime, QFileDevice::FileModificationTime));
     }
-    const auto result = import(u"03.bin"_s, u"pick.bin"_s);
-    ASSERT_TRUE(result.ok()) << result.error.toStdString();
-    EXPECT_EQ(result.chosenBytes, chosen);
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(replaceSlotFile(path(u"03.bin"_s), chosen, readOnly, path(u"03_backup.bak"_s), old));
     EXPECT_EQ(readFile(path(u"03.bin"_s)), chosen);
+    EXPECT_EQ(permissionBits(path(u"03.bin"_s)), readOnly);
     EXPECT_EQ(readFile(path(u"03_backup.bak"_s)), old);
     EXPECT_EQ(QFileInfo(path(u"03_backup.bak"_s)).lastModified(), oldTime);
+    EXPECT_EQ(names(), (QStringList{u"03.bin"_s, u"03_backup.bak"_s})); // no temporary file left
 }
 
-TEST_F(Import, xnameComparedAsRawBytes) {
-    QByteArray slot = presetBytes("CAR", "", 1), chosen = presetBytes("CAR", "", 2);
-    chosen[8 + 10] = 'z'; // same text, different byte after the first NUL
-    writeFile(path(u"03.bin"_s), slot);
-    writeFile(path(u"pick.bin"_s), chosen);
-    const auto result = import(u"03.bin"_s, u"pick.bin"_s);
-    ASSERT_FALSE(result.ok());
-    EXPECT_FALSE(result.movedToBackup);
-    EXPECT_EQ(result.error, differentXnameMessage());
-    EXPECT_EQ(readFile(path(u"03.bin"_s)), slot);
-    EXPECT_FALSE(QFileInfo::exists(path(u"03_backup.bak"_s)));
-}
-
-TEST_F(Import, shortFilesCompareTheirPartialFields) {
-    writeFile(path(u"03.bin"_s), "12345678AB");
-    writeFile(path(u"pick.bin"_s), "xxxxxxxxAB");
-    EXPECT_TRUE(import(u"03.bin"_s, u"pick.bin"_s).ok());
-    writeFile(path(u"pick2.bin"_s), QByteArray("xxxxxxxxAB\0", 11));
-    EXPECT_FALSE(importPreset(path(u"03.bin"_s), path(u"pick2.bin"_s), path(u"b2.bak"_s), path(u"03.bin"_s)).ok());
-}
-
-TEST_F(Import, noSlotFileCopiesWithoutBackup) {
-    writeFile(path(u"pick.bin"_s), presetBytes("ANY", "", 2));
-    ASSERT_TRUE(import(u"03.BIN"_s, u"pick.bin"_s).ok());
-    EXPECT_EQ(readFile(path(u"03.bin"_s)), presetBytes("ANY", "", 2));
-    EXPECT_FALSE(QFileInfo::exists(path(u"03_backup.bak"_s)));
-}
-
-TEST_F(Import, upperCaseSlotFileEndsAsLowerCaseWithOneFile) {
+TEST_F(SlotFiles, replacementKeepsTheFilesOwnSpelling) {
     writeFile(path(u"03.BIN"_s), presetBytes("CAR", "", 1));
-    writeFile(path(u"pick.bin"_s), presetBytes("CAR", "", 2));
-    ASSERT_TRUE(import(u"03.BIN"_s, u"pick.bin"_s).ok());
-    EXPECT_EQ(readFile(path(u"03_backup.bak"_s)), presetBytes("CAR", "", 1));
-    EXPECT_EQ(QDir(dir.path()).entryList({u"03.*"_s}, QDir::Files), QStringList{u"03.bin"_s});
+    ASSERT_TRUE(replaceSlotFile(path(u"03.BIN"_s), presetBytes("CAR", "", 2), permissionBits(path(u"03.BIN"_s)),
+                                path(u"03_backup.bak"_s), presetBytes("CAR", "", 1)));
+    EXPECT_EQ(names(), (QStringList{u"03.BIN"_s, u"03_backup.bak"_s}));
+    EXPECT_EQ(readFile(path(u"03.BIN"_s)), presetBytes("CAR", "", 2));
 }
 
-TEST_F(Import, slotsOwnFileIsRefusedAndStays) {
-    writeFile(path(u"03.bin"_s), presetBytes("CAR", "", 1));
-    const auto result = import(u"03.bin"_s, u"03.bin"_s);
-    ASSERT_FALSE(result.ok());
-    EXPECT_TRUE(result.error.contains(u"own file"_s));
-    EXPECT_EQ(readFile(path(u"03.bin"_s)), presetBytes("CAR", "", 1));
+TEST_F(SlotFiles, failedReplacementLeavesTheSlotAsItWasAndNoBackup) {
+    const QByteArray old = presetBytes("CAR", "", 1);
+    writeFile(path(u"03.bin"_s), old);
+    // The backup cannot be made (its folder is a file), so the slot must not change.
+    writeFile(path(u"plainfile"_s), "x");
+    const Status replaced = replaceSlotFile(path(u"03.bin"_s), presetBytes("CAR", "", 2),
+                                            permissionBits(path(u"03.bin"_s)), path(u"plainfile/03_backup.bak"_s), old);
+    ASSERT_FALSE(replaced);
+    EXPECT_EQ(readFile(path(u"03.bin"_s)), old);
+    EXPECT_EQ(names(), (QStringList{u"03.bin"_s, u"plainfile"_s}));
 }
 
-TEST_F(Import, copyFailureAfterRenameKeepsTheBackup) {
-    writeFile(path(u"03.bin"_s), presetBytes("CAR", "", 1));
-    writeFile(path(u"pick.bin"_s), presetBytes("CAR", "", 2));
-    // The target is a folder, so the copy fails even for root.
-    const auto result =
-        importPreset(path(u"03.bin"_s), path(u"pick.bin"_s), path(u"03_backup.bak"_s), path(u"nowhere/03.bin"_s));
-    ASSERT_FALSE(result.ok());
-    EXPECT_TRUE(result.movedToBackup);
-    EXPECT_TRUE(result.error.contains(u"Cannot write file"_s));
-    EXPECT_EQ(readFile(path(u"03_backup.bak"_s)), presetBytes("CAR", "", 1));
+TEST_F(SlotFiles, slotWithoutAFileGetsOneAndNoBackup) {
+    ASSERT_TRUE(replaceSlotFile(path(u"03.bin"_s), "new", QFile::ReadOwner | QFile::WriteOwner, QString(), {}));
+    EXPECT_EQ(readFile(path(u"03.bin"_s)), QByteArray("new"));
+    EXPECT_EQ(names(), QStringList{u"03.bin"_s});
 }
 
-TEST_F(Import, copyKeepsTheChosenFilesPermissionBits) {
-    writeFile(path(u"pick.bin"_s), presetBytes("CAR", "", 2));
-    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(path(u"pick.bin"_s), readOnly));
-    ASSERT_TRUE(import(u"03.bin"_s, u"pick.bin"_s).ok());
-    EXPECT_EQ(QFile::permissions(path(u"03.bin"_s)) & ~(QFile::ReadUser | QFile::WriteUser), readOnly);
+#ifdef Q_OS_UNIX
+TEST_F(SlotFiles, linkedSlotFileIsFollowedAndTheLinkStays) {
+    QDir(dir.path()).mkdir(u"library"_s);
+    writeFile(path(u"library/tuned.bin"_s), presetBytes("CAR", "old", 1));
+    ASSERT_TRUE(QFile::link(path(u"library/tuned.bin"_s), path(u"03.bin"_s)));
+    ASSERT_TRUE(replaceSlotFile(path(u"03.bin"_s), presetBytes("CAR", "new", 2),
+                                permissionBits(path(u"library/tuned.bin"_s)), path(u"03_backup.bak"_s),
+                                presetBytes("CAR", "old", 1)));
+    EXPECT_TRUE(QFileInfo(path(u"03.bin"_s)).isSymLink());
+    EXPECT_EQ(readFile(path(u"library/tuned.bin"_s)), presetBytes("CAR", "new", 2));
+    EXPECT_EQ(readFile(path(u"03_backup.bak"_s)), presetBytes("CAR", "old", 1));
+    EXPECT_FALSE(QFileInfo(path(u"03_backup.bak"_s)).isSymLink());
+
+    // Save slot writes through the same link.
+    const NameWrite written =
+        writeNameChecked(path(u"03.bin"_s), slotfile::fingerprint(presetBytes("CAR", "", 2)), name("Y"));
+    ASSERT_TRUE(written.status);
+    EXPECT_TRUE(QFileInfo(path(u"03.bin"_s)).isSymLink());
+    EXPECT_EQ(slotfile::readName(readFile(path(u"library/tuned.bin"_s))), u"Y"_s);
 }
+#endif
 
 } // namespace

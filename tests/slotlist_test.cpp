@@ -1,6 +1,6 @@
+#include "base/pathshortening.h"
 #include "slots/slottable.h"
 #include "support/windowfixture.h"
-#include "ui/pathshortening.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -15,19 +15,19 @@ class SlotList : public WindowTest {
         return makeProfile(u"profileA"_s, {{u"00.bin"_s, stockPreset()},
                                            {u"01.bin"_s, presetBytes("SUPRA", "field one", 1)},
                                            {u"03.bin"_s, presetBytes("GTI", "field three", 3)},
-                                           {u"05.Bin"_s, "ignored"},
+                                           {u"05.Bin"_s, presetBytes("CAMARO", "", 5)},
                                            {u"5.bin"_s, "ignored"},
                                            {u"backup.bin"_s, "ignored"}});
     }
 };
 
 TEST_F(SlotList, openingListsEverySlotWithStockAndOwnNames) {
-    registry->slotPresetNameHash(slotfile::fingerprintRegion(presetBytes("X", "", 3)), u"My GTI"_s, false);
+    ASSERT_TRUE(registry->slotPresetNameHash(slotfile::fingerprintRegion(presetBytes("X", "", 3)), u"My GTI"_s));
     const QString folder = profileA();
     openFolder(folder);
     EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'|').toStdString();
     EXPECT_EQ(lines(), (QStringList{u"00 - M3GTRCAREERSTART (BL15)"_s, u"01 - SUPRA"_s, u"02 - (empty)"_s,
-                                    u"03 - GTI (My GTI)"_s}));
+                                    u"03 - GTI (My GTI)"_s, u"04 - (empty)"_s, u"05 - CAMARO"_s}));
     EXPECT_TRUE(list()->isEnabled());
     EXPECT_TRUE(child<QToolButton>("reloadFilesFolderBtn")->isEnabled());
     EXPECT_EQ(child<QLabel>("folderLabel")->text(), shortenPath(folder, 32));
@@ -159,7 +159,7 @@ TEST_F(SlotList, emptyAndZeroByteSlotsAndNoSlotFiles) {
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
-TEST_F(SlotList, failedScanShowsWhatWasReadAndResetsTheEditor) {
+TEST_F(SlotList, slotThatCannotBeReadIsShownAndTheOthersStayUsable) {
     const QString folder = profileA();
     openFolder(folder);
     select(3);
@@ -167,18 +167,38 @@ TEST_F(SlotList, failedScanShowsWhatWasReadAndResetsTheEditor) {
     QDir().mkdir(slotPath(folder, u"01.bin"_s)); // a folder where a slot file is expected
     press(Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].contains(QDir::toNativeSeparators(slotPath(folder, u"01.bin"_s))))
-        << dialogs.errors()[0].toStdString();
-    EXPECT_EQ(lines(), QStringList{u"00 - M3GTRCAREERSTART (BL15)"_s});
+    EXPECT_EQ(dialogs.errors()[0], u"These slot files cannot be read, so their slots cannot be used:\n"
+                                   u"01.bin: Is a directory"_s);
+    EXPECT_EQ(lines()[1], u"01 - (unreadable: Is a directory)"_s);
+    EXPECT_EQ(lines()[3], u"03 - GTI"_s);
+    EXPECT_EQ(selectedRow(), 3);
+    select(1);
+    EXPECT_FALSE(editorEnabled());
+    select(3);
+    typeName(u"Still"_s);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(status(), u"Slot 3 saved"_s);
+    EXPECT_EQ(dialogs.errors().size(), 1) << "the same unreadable slot is told once, not after every save";
+}
+
+TEST_F(SlotList, presetsFolderThatCannotBeListedEmptiesTheListAndTheEditor) {
+    const QString folder = profileA();
+    openFolder(folder);
+    select(3);
+    // Replaced by a file between the check for the folder and the listing: here, by a folder the scan cannot
+    // list because it is gone by the time of the save's rescan.
+    QDir(folder + u"/Presets"_s).removeRecursively();
+    typeName(u"Gone"_s);
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_GE(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().last().contains(u"Presets"_s)) << dialogs.errors().last();
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_FALSE(editorEnabled());
-    EXPECT_EQ(entry()->text(), QString());
     press(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.errors().size(), 1);
 }
 
 TEST_F(SlotList, unusableNamesFileIsReportedOnceAndTheOpenCompletes) {
-    registry->slotPresetNameHash(slotfile::fingerprintRegion(presetBytes("", "", 1)), u"kept"_s, false);
+    ASSERT_TRUE(registry->slotPresetNameHash(slotfile::fingerprintRegion(presetBytes("", "", 1)), u"kept"_s));
     writeFile(PresetRegistry::kFileName, "{\"cut off");
     openFolder(profileA());
     press(Qt::Key_R, Qt::ControlModifier);

@@ -1,6 +1,6 @@
+#include "base/pathshortening.h"
 #include "slots/slottable.h"
 #include "support/windowfixture.h"
-#include "ui/pathshortening.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -176,7 +176,7 @@ TEST_F(SlotOperations, importOfAnotherXnameChangesNothing) {
     EXPECT_TRUE(dirs.userDirPaths().value(u"importSlotDir"_s)->isEmpty());
 }
 
-TEST_F(SlotOperations, importIntoUpperCaseSlotLeavesOneLowerCaseFile) {
+TEST_F(SlotOperations, importIntoUpperCaseSlotKeepsItsSpelling) {
     const QString upper = makeProfile(u"upper"_s, {{u"02.BIN"_s, gti}});
     openFolder(upper);
     select(2);
@@ -185,7 +185,7 @@ TEST_F(SlotOperations, importIntoUpperCaseSlotLeavesOneLowerCaseFile) {
     press(Qt::Key_I, Qt::ControlModifier);
     const QStringList files = QDir(upper + u"/Presets"_s).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), 2) << files.join(u',').toStdString();
-    EXPECT_EQ(files[0], u"02.bin"_s);
+    EXPECT_EQ(files[0], u"02.BIN"_s);
     EXPECT_TRUE(files[1].endsWith(u".bak"_s));
     EXPECT_EQ(readFile(slotPath(upper, files[1])), gti);
 }
@@ -220,8 +220,13 @@ TEST_F(SlotOperations, slotFileGoneAfterTheScanIsReportedAndTheWindowStaysUsable
     QDir().mkdir(slotPath(folder, u"03.bin"_s)); // a folder where the slot file was
     press(Qt::Key_S, Qt::ControlModifier);
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s})); // no save dialog for an unreadable slot
-    EXPECT_TRUE(dialogs.errors()[0].contains(QDir::toNativeSeparators(slotPath(folder, u"03.bin"_s))));
+    // Nothing written; the list read again shows the slot as unreadable, and the editor follows it.
+    ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s}));
+    EXPECT_EQ(dialogs.errors()[0], u"Slot 3 changed on disk since it was listed: it now holds no preset file. "
+                                   u"Nothing was written; the list now shows the slot as it is."_s);
+    EXPECT_TRUE(dialogs.errors()[1].contains(u"03.bin: Is a directory"_s)) << dialogs.errors()[1];
+    EXPECT_EQ(lines()[3], u"03 - (unreadable: Is a directory)"_s);
+    EXPECT_FALSE(editorEnabled());
     QDir().rmdir(slotPath(folder, u"03.bin"_s));
     writeFile(slotPath(folder, u"03.bin"_s), gti);
     select(4);

@@ -13,23 +13,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(SlotFileName, onlyLabelPlusExactExtension) {
+TEST(SlotFileName, labelPlusBinInAnyLetterCase) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"00.bin", 0},
-        {"05.BIN", 5},
-        {"09.bin", 9},
-        {"10.bin", 10},
-        {"100.bin", 100},
-        {"5.bin", {}},
-        {"005.bin", {}},
-        {"05.Bin", {}},
-        {"010.bin", {}},
-        {"backup.bin", {}},
-        {"03_2024-11-05 09-03-27.081500.bak", {}},
-        {"03.bin.bak", {}},
-        {"9999.bin", 9999},
-        {"10000.bin", {}},
-        {"99999999999999999999.bin", {}},
+        {"00.bin", 0},      {"05.BIN", 5},
+        {"09.bin", 9},      {"10.bin", 10},
+        {"100.bin", 100},   {"5.bin", {}},
+        {"005.bin", {}},    {"05.Bin", 5},
+        {"05.bIN", 5},      {"05.bin ", {}},
+        {"05.bim", {}},     {"010.bin", {}},
+        {"backup.bin", {}}, {"03_2024-11-05 09-03-27.081500.bak", {}},
+        {"03.bin.bak", {}}, {"9999.bin", 9999},
+        {"10000.bin", {}},  {"99999999999999999999.bin", {}},
     };
     for (const auto& [name, number] : cases)
         EXPECT_EQ(slotNumberOf(QString::fromLatin1(name)), number) << name;
@@ -55,7 +49,7 @@ TEST_F(Scan, gapsBecomeEmptySlots) {
     put(u"01.bin"_s, "b");
     put(u"03.bin"_s, "d");
     put(u"5.bin"_s, "x");
-    put(u"05.Bin"_s, "x");
+    put(u"005.Bin"_s, "x");
     put(u"07.bak"_s, "x");
     const ScanResult result = scan();
     ASSERT_TRUE(result.complete());
@@ -76,24 +70,34 @@ TEST_F(Scan, highestNumberSetsTheCount) {
     EXPECT_EQ(kept(result.table[100]), QByteArray("hundred"));
 }
 
-TEST_F(Scan, upperCaseExtensionAndLowerCasePreferred) {
+TEST_F(Scan, everyLetterCaseCountsAndTheFilesOwnSpellingIsKept) {
     put(u"05.BIN"_s, "upper");
-    const bool caseSensitive = !QFileInfo::exists(presets() + u"/05.bin"_s);
-    put(u"02.bin"_s, "lower");
-    put(u"02.BIN"_s, "upper"); // on Windows the same file as 02.bin
+    put(u"01.Bin"_s, "mixed");
     const ScanResult result = scan();
     ASSERT_EQ(result.table.size(), 6u);
     EXPECT_EQ(kept(result.table[5]), QByteArray("upper"));
-    if (caseSensitive) {
-        EXPECT_EQ(kept(result.table[2]), QByteArray("lower"));
-        EXPECT_EQ(checkExtCasePath(profile.path(), 2), presets() + u"/02.bin"_s);
-        EXPECT_EQ(checkExtCasePath(profile.path(), 5), presets() + u"/05.BIN"_s);
-    } else {
-        // One file answers to both spellings, and the ".bin" one finds it.
-        EXPECT_EQ(kept(result.table[2]), QByteArray("upper"));
-        EXPECT_EQ(checkExtCasePath(profile.path(), 5), presets() + u"/05.bin"_s);
-    }
-    EXPECT_EQ(checkExtCasePath(profile.path(), 4), presets() + u"/04.BIN"_s);
+    EXPECT_EQ(kept(result.table[1]), QByteArray("mixed"));
+    EXPECT_EQ(checkExtCasePath(profile.path(), result.table[5]), presets() + u"/05.BIN"_s);
+    EXPECT_EQ(checkExtCasePath(profile.path(), result.table[1]), presets() + u"/01.Bin"_s);
+    // A slot without a file: ".bin" when that exists, otherwise ".BIN".
+    EXPECT_EQ(checkExtCasePath(profile.path(), result.table[4]), presets() + u"/04.BIN"_s);
+    EXPECT_TRUE(result.twoSpellings.isEmpty());
+}
+
+TEST_F(Scan, twoSpellingsOfOneSlotUseLowerCaseAndSaySo) {
+    put(u"02.bin"_s, "lower");
+    const bool caseSensitive = !QFileInfo::exists(presets() + u"/02.BIN"_s);
+    if (!caseSensitive)
+        GTEST_SKIP() << "one file answers to every spelling on this file system";
+    put(u"02.BIN"_s, "upper");
+    put(u"02.Bin"_s, "mixed");
+    put(u"03.Bin"_s, "mixed");
+    put(u"03.BIN"_s, "upper");
+    const ScanResult result = scan();
+    EXPECT_EQ(kept(result.table[2]), QByteArray("lower"));
+    EXPECT_EQ(kept(result.table[3]), QByteArray("upper"));
+    EXPECT_EQ(result.twoSpellings, (QStringList{u"Slot 2 has 02.BIN and 02.Bin and 02.bin; 02.bin is used."_s,
+                                                u"Slot 3 has 03.BIN and 03.Bin; 03.BIN is used."_s}));
 }
 
 TEST_F(Scan, zeroByteFileIsNotEmptyAndNoSlotFileGivesNoSlots) {
@@ -105,14 +109,37 @@ TEST_F(Scan, zeroByteFileIsNotEmptyAndNoSlotFileGivesNoSlots) {
     EXPECT_EQ(kept(result.table[0]), QByteArray());
 }
 
-TEST_F(Scan, unreadableSlotFileStopsTheScanAndNamesIt) {
+TEST_F(Scan, slotThatCannotBeReadIsShownAndTheScanGoesOn) {
     put(u"00.bin"_s, "a");
     QDir(presets()).mkdir(u"02.bin"_s);
     put(u"04.bin"_s, "e");
     const ScanResult result = scan();
-    EXPECT_FALSE(result.complete());
-    EXPECT_TRUE(result.error.contains(u"02.bin"_s)) << result.error.toStdString();
-    EXPECT_EQ(result.table.size(), 2u);
+    ASSERT_TRUE(result.complete());
+    ASSERT_EQ(result.table.size(), 5u);
+    EXPECT_EQ(result.table[2].unreadable, u"Is a directory"_s);
+    EXPECT_EQ(result.table[2].unreadableName, u"02.bin"_s);
+    EXPECT_FALSE(result.table[2].isEmpty());
+    EXPECT_EQ(kept(result.table[4]), QByteArray("e"));
+}
+
+TEST_F(Scan, readsOnlyTheFirst656BytesOfASlotFile) {
+    put(u"00.bin"_s, presetBytes("CAR", "name", 1, 5000));
+    const ScanResult result = scan();
+    ASSERT_EQ(result.table.size(), 1u);
+    EXPECT_EQ(result.table[0].file->head, presetBytes("CAR", "name", 1, 5000).left(72));
+    EXPECT_EQ(result.table[0].file->fingerprint, slotfile::fingerprint(presetBytes("CAR", "name", 1, 5000)));
+}
+
+TEST_F(Scan, slotWithBackupsButNoFileKeepsItsLine) {
+    put(u"00.bin"_s, "a");
+    put(u"02_2024-11-05 09-03-27.bak"_s, "kept");
+    put(u"00_2024-11-05 09-03-27.081500.bak"_s, "kept");
+    const ScanResult result = scan();
+    ASSERT_EQ(result.table.size(), 3u);
+    EXPECT_TRUE(result.table[0].hasBackups);
+    EXPECT_FALSE(result.table[1].hasBackups);
+    EXPECT_TRUE(result.table[2].isEmpty());
+    EXPECT_TRUE(result.table[2].hasBackups);
 }
 
 TEST_F(Scan, vanishedPresetsFolderIsReported) {
@@ -127,16 +154,18 @@ TEST(DisplayLine, showsXnameAndNameWhenKnown) {
     const QByteArray named = presetBytes("CAR", "field", 1);
     const QByteArray emptyName = presetBytes("CAR2", "field", 2);
     PresetRegistry registry(PresetRegistry::kFileName, {{slotfile::fingerprint(presetBytes("X", "", 9)), u"BL2"_s}});
-    registry.slotPresetNameHash(slotfile::fingerprintRegion(named), u"Mine"_s, false);
-    registry.slotPresetNameHash(slotfile::fingerprintRegion(emptyName), QString(), false);
-    const std::vector<Slot> table{{u"00"_s, slotFileOf(named, u".bin"_s)},
-                                  {u"01"_s, slotFileOf(emptyName, u".bin"_s)},
+    ASSERT_TRUE(registry.slotPresetNameHash(slotfile::fingerprintRegion(named), u"Mine"_s));
+    ASSERT_TRUE(registry.slotPresetNameHash(slotfile::fingerprintRegion(emptyName), QString()));
+    const std::vector<Slot> table{{u"00"_s, slotFileOf(named, u"00.bin"_s)},
+                                  {u"01"_s, slotFileOf(emptyName, u"01.bin"_s)},
                                   {u"02"_s, std::nullopt},
-                                  {u"03"_s, slotFileOf(QByteArray(), u".bin"_s)},
-                                  {u"04"_s, slotFileOf(presetBytes("CAR", "field", 3), u".BIN"_s)},
-                                  {u"05"_s, slotFileOf(presetBytes("STOCKX", "", 9), u".bin"_s)}};
-    EXPECT_EQ(displayLines(table, registry), (QStringList{u"00 - CAR (Mine)"_s, u"01 - CAR2 ()"_s, u"02 - (empty)"_s,
-                                                          u"03 - "_s, u"04 - CAR"_s, u"05 - STOCKX (BL2)"_s}));
+                                  {u"03"_s, slotFileOf(QByteArray(), u"03.bin"_s)},
+                                  {u"04"_s, slotFileOf(presetBytes("CAR", "field", 3), u"04.BIN"_s)},
+                                  {u"05"_s, slotFileOf(presetBytes("STOCKX", "", 9), u"05.bin"_s)},
+                                  {u"06"_s, std::nullopt, u"Permission denied"_s, u"06.bin"_s}};
+    EXPECT_EQ(displayLines(table, registry),
+              (QStringList{u"00 - CAR (Mine)"_s, u"01 - CAR2 ()"_s, u"02 - (empty)"_s, u"03 - "_s, u"04 - CAR"_s,
+                           u"05 - STOCKX (BL2)"_s, u"06 - (unreadable: Permission denied)"_s}));
 }
 
 } // namespace

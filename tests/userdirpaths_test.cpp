@@ -1,6 +1,6 @@
 #include "store/userdirpaths.h"
 
-#include "store/windowspath.h"
+#include "base/winpath.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +35,10 @@ class DirPaths : public ::testing::Test {
 TEST_F(DirPaths, firstSaveWritesAllThreeKeys) {
     ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, u"/p/\u00e9"_s));
     EXPECT_EQ(readFile(UserDirPaths::kFileName), platformLineEnds("{\n"
-                                                            "    \"openProfileDir\": \"/p/\\u00e9\",\n"
-                                                            "    \"importSlotDir\": \"\",\n"
-                                                            "    \"exportSlotDir\": \"\"\n"
-                                                            "}"));
+                                                                  "    \"openProfileDir\": \"/p/\\u00e9\",\n"
+                                                                  "    \"importSlotDir\": \"\",\n"
+                                                                  "    \"exportSlotDir\": \"\"\n"
+                                                                  "}"));
     UserDirPaths again;
     ASSERT_TRUE(again.loadUserDirPaths());
     EXPECT_EQ(again.userDirPaths(), dirs.userDirPaths());
@@ -59,10 +59,10 @@ TEST_F(DirPaths, missingKeysComeBackAtTheEndAndUnknownKeysStay) {
     ASSERT_TRUE(dirs.loadUserDirPaths());
     ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, u"/p"_s));
     EXPECT_EQ(readFile(UserDirPaths::kFileName), platformLineEnds("{\n"
-                                                            "    \"mine\": \"kept\",\n"
-                                                            "    \"exportSlotDir\": \"C:\\\\x\",\n"
-                                                            "    \"openProfileDir\": \"/p\"\n"
-                                                            "}"));
+                                                                  "    \"mine\": \"kept\",\n"
+                                                                  "    \"exportSlotDir\": \"C:\\\\x\",\n"
+                                                                  "    \"openProfileDir\": \"/p\"\n"
+                                                                  "}"));
 }
 
 TEST_F(DirPaths, unusableFileKeepsDefaultsAndIsKeptAside) {

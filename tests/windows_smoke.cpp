@@ -4,8 +4,8 @@
 #include "slots/profilestate.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
-#include "support/fixtures.h"
-#include "ui/dialogs.h"
+#include "support/fakedialogs.h"
+#include "support/presets.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -18,39 +18,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-class AnswerFolder final : public Dialogs {
-  public:
-    explicit AnswerFolder(QString folder) : m_folder(std::move(folder)) {}
-    QString chooseDirectory(QWidget*, const QString&) override { return m_folder; }
-    QString openFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void error(QWidget*, const QString&, const QString& text) override {
-        std::printf("error box: %s\n", qPrintable(text));
-    }
-    void information(QWidget*, const QString&, const QString&) override {}
-    void runModal(QDialog&) override {}
-
-  private:
-    QString m_folder;
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir work;
     QDir::setCurrent(work.path());
     QDir(work.path()).mkpath(u"Profile/Presets"_s);
-    writeFile(work.filePath(u"Profile/Presets/00.bin"_s), presetBytes("M3GTR", "first", 1));
-    writeFile(work.filePath(u"Profile/Presets/02.BIN"_s), presetBytes("SUPRA", "second", 2));
+    saveBytes(work.filePath(u"Profile/Presets/00.bin"_s), presetBytes("M3GTR", "first", 1));
+    saveBytes(work.filePath(u"Profile/Presets/02.BIN"_s), presetBytes("SUPRA", "second", 2));
     // The name a user gave the first preset, in the names file as Windows writes it (CR LF).
-    writeFile(work.filePath(u"Slotmark_userPresets.txt"_s),
+    saveBytes(work.filePath(u"Slotmark_userPresets.txt"_s),
               "{\r\n    \"" + slotfile::fingerprint(presetBytes("M3GTR", "first", 1)).toLatin1() + "\": \"Mine\"\r\n}");
 
     // The chooser answers in the Windows form, as its native dialog does.
-    AnswerFolder dialogs(QDir::toNativeSeparators(work.filePath(u"Profile"_s)));
+    FakeDialogs dialogs;
+    dialogs.printErrors = true;
+    dialogs.answers.push_back(QDir::toNativeSeparators(work.filePath(u"Profile"_s)));
     ProfileState profile;
     PresetRegistry registry;
     UserDirPaths dirs;

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QDialog;
 class QWidget;
 
 // Every modal interaction of the program. The window gets one; the real one calls Qt, a test's one answers
-// from a script. Each chooser returns "" when the user cancels.
+// from a script and records what it was asked. Each chooser returns "" when the user cancels.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -21,4 +22,16 @@ class Dialogs {
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     // Shows a modal child window and returns once it has closed.
     virtual void runModal(QDialog& dialog) = 0;
+};
+
+// The file-type filters of the file dialogs.
+class FileFilters {
+    Q_DECLARE_TR_FUNCTIONS(FileFilters)
+  public:
+    // Import slot: "NFSMW Binary Preset (*.bin *.BIN)".
+    static QString importPreset() { return tr("NFSMW Binary Preset") + QStringLiteral(" (*.bin *.BIN)"); }
+    // Save slot as: "NFSMW Binary preset (*.bin)".
+    static QString savePreset() { return tr("NFSMW Binary preset") + QStringLiteral(" (*.bin)"); }
+    // Both dialogs of the XNAME tool: "NFSMW Binary preset (*.bin *.BIN)".
+    static QString serializedPreset() { return tr("NFSMW Binary preset") + QStringLiteral(" (*.bin *.BIN)"); }
 };

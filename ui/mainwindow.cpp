@@ -1,15 +1,16 @@
 #include "ui/mainwindow.h"
 
-#include "slots/profilestate.h"
-#include "store/presetregistry.h"
-#include "store/userdirpaths.h"
+#include "base/pathshortening.h"
+#include "slots/xnametool.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/nameentryrule.h"
-#include "ui/pathshortening.h"
+#include "ui/restoredialog.h"
 #include "ui/slotlinesmodel.h"
 #include "ui/tooltips.h"
+#include "ui/xnamedialog.h"
 
+#include <QDropEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeySequence>
@@ -17,11 +18,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -68,12 +72,12 @@ QPushButton* tabButton(QWidget* parent, const QString& name, const QString& text
 
 MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirPaths& dirs, Dialogs& dialogs,
                        QWidget* parent)
-    : QWidget(parent), m_profile(profile), m_registry(registry), m_dirs(dirs), m_dialogs(dialogs) {
+    : QWidget(parent), m_ops(profile, registry, dirs), m_dialogs(dialogs) {
     setObjectName(u"mainWindow"_s);
-    setWindowTitle(u"Slotmark"_s);
+    setWindowTitle(tr("Slotmark"));
     setMinimumSize(425, 300);
     setWindowIcon(icons::windowIcon());
-    // The three editor buttons anchor icon and text to the left.
+    // The editor buttons anchor icon and text to the left.
     setStyleSheet(u"QPushButton[TabButton=\"true\"] { text-align: left; padding: 3px 8px; }"_s);
     buildControls();
     bindShortcuts();
@@ -101,10 +105,10 @@ void MainWindow::buildControls() {
 
     // Top bar
     QGridLayout* top = gridOf(topBar);
-    m_openBtn = iconButton(topBar, u"openFilesFolderBtn"_s, u"Open folder"_s, icons::named(u"open"_s),
-                           u"Open profile folder (Ctrl+O)"_s);
-    m_reloadBtn = iconButton(topBar, u"reloadFilesFolderBtn"_s, u"Reload folder"_s, icons::named(u"reload"_s),
-                             u"Reload folder (Ctrl+R)"_s);
+    m_openBtn = iconButton(topBar, u"openFilesFolderBtn"_s, tr("Open folder"), icons::named(u"open"_s),
+                           tr("Open profile folder (Ctrl+O)"));
+    m_reloadBtn = iconButton(topBar, u"reloadFilesFolderBtn"_s, tr("Reload folder"), icons::named(u"reload"_s),
+                             tr("Reload folder (Ctrl+R)"));
     m_reloadBtn->setEnabled(false);
     m_folderLabel = new QLabel(topBar);
     m_folderLabel->setObjectName(u"folderLabel"_s);
@@ -112,18 +116,18 @@ void MainWindow::buildControls() {
     m_folderLabel->setTextFormat(Qt::PlainText);
     auto* spacer = new QLabel(topBar);
     spacer->setObjectName(u"topSpacerLbl"_s);
-    m_toolsBtn = iconButton(topBar, u"toolsMenuBtn"_s, u"Tools..."_s, icons::named(u"tools"_s), u"Tools (Alt+T)"_s);
+    m_toolsBtn = iconButton(topBar, u"toolsMenuBtn"_s, tr("Tools..."), icons::named(u"tools"_s), tr("Tools (Alt+T)"));
     m_toolsBtn->setPopupMode(QToolButton::InstantPopup);
     m_toolsBtn->setFocusPolicy(Qt::StrongFocus);
     auto* menu = new QMenu(m_toolsBtn);
     menu->setObjectName(u"toolsMenu"_s);
     menu->setTearOffEnabled(false);
     // The text after the tab is shown as the accelerator; the window's shortcuts do the work.
-    QAction* change =
-        menu->addAction(icons::named(u"changexname"_s), u"Change XNAME in serialized preset file...\tCtrl-Shift-C"_s);
+    QAction* change = menu->addAction(icons::named(u"changexname"_s),
+                                      tr("Change XNAME in serialized preset file...") + u"\tCtrl-Shift-C"_s);
     change->setObjectName(u"changeXnameAction"_s);
     menu->addSeparator();
-    QAction* about = menu->addAction(icons::named(u"about"_s), u"About...\tF1"_s);
+    QAction* about = menu->addAction(icons::named(u"about"_s), tr("About...") + u"\tF1"_s);
     about->setObjectName(u"aboutAction"_s);
     m_toolsBtn->setMenu(menu);
     connect(change, &QAction::triggered, this, &MainWindow::changeSerPresetXname);
@@ -171,23 +175,23 @@ void MainWindow::buildControls() {
     m_presetList->viewport()->installEventFilter(this);
 
     QGridLayout* editor = gridOf(editorFrame);
-    m_nameLbl = new QLabel(u"Enter XNAME for the preset"_s, editorFrame);
+    m_nameLbl = new QLabel(tr("Enter XNAME for the preset"), editorFrame);
     m_nameLbl->setObjectName(u"nameLbl"_s);
     m_nameLbl->setContentsMargins(0, 5, 0, 5);
     m_nameEntry = new QLineEdit(editorFrame);
     m_nameEntry->setObjectName(u"nameEntry"_s);
     m_saveBtn =
-        tabButton(editorFrame, u"nameSaveBtn"_s, u"Save slot"_s, icons::named(u"save"_s), u"Save preset (Ctrl+S)"_s);
-    m_saveAsBtn = tabButton(editorFrame, u"nameSaveAsBtn"_s, u"Save slot as..."_s, icons::named(u"saveas"_s),
-                            u"Save slot as... (Ctrl+Shift+S)"_s);
-    m_importBtn = tabButton(editorFrame, u"nameImportPresetBtn"_s, u"Import slot"_s, icons::named(u"import"_s),
-                            u"Import preset (Ctrl+I)"_s);
+        tabButton(editorFrame, u"nameSaveBtn"_s, tr("Save slot"), icons::named(u"save"_s), tr("Save preset (Ctrl+S)"));
+    m_saveAsBtn = tabButton(editorFrame, u"nameSaveAsBtn"_s, tr("Save slot as..."), icons::named(u"saveas"_s),
+                            tr("Save slot as... (Ctrl+Shift+S)"));
+    m_importBtn = tabButton(editorFrame, u"nameImportPresetBtn"_s, tr("Import slot"), icons::named(u"import"_s),
+                            tr("Import preset (Ctrl+I)"));
+    m_restoreBtn = tabButton(editorFrame, u"nameRestoreBackupBtn"_s, tr("Restore backup..."),
+                             icons::named(u"restore"_s), tr("Restore a backup of this slot (Ctrl+B)"));
     editor->addWidget(m_nameLbl, 0, 0, 1, 2, Qt::AlignLeft);
     editor->addWidget(m_nameEntry, 1, 0, 1, 2);
     editor->addWidget(m_saveBtn, 2, 0);
     editor->addWidget(m_saveAsBtn, 3, 0);
-    m_restoreBtn = tabButton(editorFrame, u"nameRestoreBackupBtn"_s, u"Restore backup..."_s, icons::named(u"restore"_s),
-                             u"Restore a backup of this slot (Ctrl+B)"_s);
     editor->addWidget(m_importBtn, 5, 0);
     editor->addWidget(m_restoreBtn, 6, 0);
     editor->setColumnStretch(1, 1);
@@ -204,7 +208,7 @@ void MainWindow::buildControls() {
     separator->setObjectName(u"footSeparator"_s);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
-    m_statusLabel = new QLabel(u"Ready"_s, bottom);
+    m_statusLabel = new QLabel(tr("Ready"), bottom);
     m_statusLabel->setObjectName(u"statusLabel"_s);
     m_statusLabel->setContentsMargins(2, 2, 2, 2);
     m_statusLabel->setTextFormat(Qt::PlainText);
@@ -216,10 +220,8 @@ void MainWindow::buildControls() {
     foot->setColumnStretch(0, 1);
 
     attachNameEntryRule(m_nameEntry);
-    for (QWidget* control :
-         {static_cast<QWidget*>(m_openBtn), static_cast<QWidget*>(m_reloadBtn), static_cast<QWidget*>(m_toolsBtn),
-          static_cast<QWidget*>(m_saveBtn), static_cast<QWidget*>(m_saveAsBtn), static_cast<QWidget*>(m_importBtn),
-          static_cast<QWidget*>(m_restoreBtn)})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_openBtn, m_reloadBtn, m_toolsBtn, m_saveBtn, m_saveAsBtn,
+                                                            m_importBtn, m_restoreBtn})
         control->installEventFilter(tip);
 }
 
@@ -251,25 +253,71 @@ void MainWindow::bindShortcuts() {
     bind({QKeySequence(Qt::Key_F1)}, nullptr, &MainWindow::aboutDlg);
 }
 
-void MainWindow::toolsMenuKbind() {
-    m_toolsBtn->menu()->popup(m_toolsBtn->mapToGlobal(QPoint(0, m_toolsBtn->height())));
+// Showing what happened
+
+void MainWindow::present(const ProfileOperations::Outcome& outcome) {
+    if (outcome.folderOpened) {
+        openFilesFolderLabel();
+        m_presetList->setEnabled(true);
+        m_reloadBtn->setEnabled(true);
+    }
+    if (outcome.rescanned)
+        replaceSlotLines(m_ops.lines());
+    if (outcome.scanFailed) {
+        // No line may stay selected, so no operation can act on a file its line does not describe.
+        const QSignalBlocker blocker(m_presetList->selectionModel());
+        m_presetList->selectionModel()->clear();
+        setNameEditorEnabled(false);
+        m_restoreBtn->setEnabled(false);
+        setEntryTextUnchecked(m_nameEntry, QString());
+    } else if (outcome.reloadEditor) {
+        loadSlot();
+    }
+    for (const QString& error : outcome.errors)
+        showError(error);
+    if (!outcome.status.isEmpty())
+        showStatus(outcome.status);
 }
 
-void MainWindow::aboutDlg() {
-    m_dialogs.information(this, u"About Slotmark"_s,
-                          u"Slotmark v" SLOTMARK_VERSION u" \n"
-                          u"Tags, saves, exports and imports the car presets in the slots of an NFSMW profile.\n"
-                          u"Written by the Slotmark developers.\n"
-                          u"\n"
-                          u"Free software under the MIT License."_s);
+void MainWindow::replaceSlotLines(const QStringList& lines) {
+    // Rows that stay keep their place, so the selected position and the scroll position stay, and no selection
+    // event reaches loadSlot.
+    QItemSelectionModel* selection = m_presetList->selectionModel();
+    const QSignalBlocker blocker(selection);
+    const int row = selectedRow();
+    m_presetLines->replaceLines(lines);
+    // Removing the selected line would make Qt select a neighbour; a position past the end selects nothing.
+    if (row >= 0 && row < lines.size())
+        selection->setCurrentIndex(m_presetLines->index(row), QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
+}
+
+int MainWindow::selectedRow() const {
+    const QModelIndexList selected = m_presetList->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
+void MainWindow::setNameEditorEnabled(bool enabled) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_nameLbl, m_nameEntry, m_saveBtn, m_saveAsBtn, m_importBtn})
+        control->setEnabled(enabled);
+}
+
+bool MainWindow::slotOperationAvailable() const {
+    return m_nameEntry->isEnabled() && m_ops.slotOperationAvailable();
+}
+
+void MainWindow::showError(const QString& text) {
+    m_dialogs.error(this, tr("Error"), text);
 }
 
 void MainWindow::openFilesFolderLabel() {
-    m_folderLabel->setText(shortenPath(m_profile.openFolderPath, kFolderLabelThreshold));
+    m_folderLabel->setText(displayPath(m_ops.profile().openFolderPath, kFolderLabelThreshold));
 }
 
 void MainWindow::resetStatusLabel() {
-    m_statusLabel->setText(u"Ready"_s);
+    m_statusLabel->setText(tr("Ready"));
 }
 
 void MainWindow::showStatus(const QString& message) {
@@ -284,14 +332,161 @@ void MainWindow::showStatus(const QString& message) {
     timer->start();
 }
 
-void MainWindow::showError(const QString& text) {
-    m_dialogs.error(this, u"Error"_s, text);
+void MainWindow::reportUnusableDirPathsFile(const QString& reason) {
+    present(m_ops.reportUnusableDirPathsFile(reason));
 }
 
-void MainWindow::reportUnusableDirPathsFile(const QString& reason) {
-    if (m_dirPathsProblemShown)
+// Handlers
+
+void MainWindow::openFilesFolder() {
+    present(m_ops.openFolder(m_dialogs.chooseDirectory(this, tr("Choose profile folder"))));
+}
+
+void MainWindow::reloadFilesFolder() {
+    present(m_ops.reloadFolder());
+}
+
+void MainWindow::loadSlot() {
+    const int row = selectedRow();
+    if (row < 0)
         return;
-    m_dirPathsProblemShown = true;
-    showError(reason + u"\n\nSlotmark starts without the remembered folders. The file will be kept under another "
-                       u"name the next time they are saved."_s);
+    const ProfileOperations::EditorLoad load = m_ops.loadSlot(row);
+    setNameEditorEnabled(load.enabled);
+    setEntryTextUnchecked(m_nameEntry, load.text);
+    m_restoreBtn->setEnabled(m_ops.restoreAvailable());
+}
+
+void MainWindow::saveSlot() {
+    if (slotOperationAvailable())
+        present(m_ops.saveSlot(m_nameEntry->text()));
+}
+
+void MainWindow::saveSlotAs() {
+    if (!slotOperationAvailable())
+        return;
+    const QString name = m_nameEntry->text();
+    const ProfileOperations::Outcome checked = m_ops.checkSaveSlotAs(name);
+    if (!checked.proceed) {
+        present(checked);
+        return;
+    }
+    const QString target =
+        m_dialogs.saveFile(this, tr("Save NFSMW preset as..."), FileFilters::savePreset(), name, u"bin"_s);
+    if (!target.isEmpty())
+        present(m_ops.saveSlotAs(name, target));
+}
+
+void MainWindow::importSlot() {
+    // The backup's time stamp tells when the import was started.
+    const BackupStamp started = localNow();
+    if (!slotOperationAvailable())
+        return;
+    const QString chosen = m_dialogs.openFile(this, tr("Import preset"), FileFilters::importPreset());
+    if (!chosen.isEmpty())
+        present(m_ops.importSlot(chosen, started));
+}
+
+void MainWindow::restoreBackup() {
+    // The new backup's time stamp tells when the restore was started, as for an import.
+    const BackupStamp started = localNow();
+    if (!m_restoreBtn->isEnabled() || !m_ops.restoreAvailable())
+        return;
+    const int number = m_ops.profile().selectedSlot;
+    auto backups = m_ops.slotBackups();
+    if (!backups) {
+        showError(backups.error());
+        return;
+    }
+    if (backups->empty()) {
+        m_dialogs.information(this, RestoreDialog::titleFor(number),
+                              tr("Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup "
+                                 "beside the slot file; those backups are listed here.")
+                                  .arg(number));
+        return;
+    }
+    RestoreDialog dialog(
+        number, std::move(backups.value()), [this](QByteArrayView head) { return m_ops.presetName(head); }, this);
+    m_dialogs.runModal(dialog);
+    const QString chosen = dialog.chosenPath();
+    if (dialog.result() == QDialog::Accepted && !chosen.isEmpty())
+        present(m_ops.restoreBackup(chosen, started));
+}
+
+void MainWindow::changeSerPresetXname() {
+    // The dialog is modal; this also keeps a second start out while it is open.
+    if (m_xnameToolRunning)
+        return;
+    const QString path = m_dialogs.openFile(this, tr("Open your serialized preset"), FileFilters::serializedPreset());
+    if (path.isEmpty())
+        return;
+    auto parsed = xnametool::openSerPreset(path);
+    if (!parsed) {
+        showError(parsed.error());
+        return;
+    }
+    m_xnameToolRunning = true;
+    XnameDialog dialog(path, std::move(parsed.value()), m_dialogs, this);
+    m_dialogs.runModal(dialog);
+    m_xnameToolRunning = false;
+}
+
+void MainWindow::toolsMenuKbind() {
+    m_toolsBtn->menu()->popup(m_toolsBtn->mapToGlobal(QPoint(0, m_toolsBtn->height())));
+}
+
+void MainWindow::aboutDlg() {
+    m_dialogs.information(this, tr("About Slotmark"),
+                          tr("Slotmark v%1 \n"
+                             "Tags, saves, exports and imports the car presets in the slots of an NFSMW profile.\n"
+                             "Written by the Slotmark developers.\n"
+                             "\n"
+                             "Free software under the MIT License.")
+                              .arg(QStringLiteral(SLOTMARK_VERSION)));
+}
+
+// Drops
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_presetList->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (drag->mimeData()->hasUrls())
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QModelIndex index = m_presetList->indexAt(drop->position().toPoint());
+        drop->acceptProposedAction();
+        importDroppedFiles(drop->mimeData()->urls(), index.isValid() ? index.row() : -1);
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void MainWindow::importDroppedFiles(const QList<QUrl>& urls, int row) {
+    const BackupStamp started = localNow();
+    if (urls.size() != 1) {
+        showError(tr("%1 files were dropped. Drop one preset file at a time on the slot it is for.").arg(urls.size()));
+        return;
+    }
+    const QString path = urls.constFirst().toLocalFile();
+    if (path.isEmpty()) {
+        showError(tr("Only a file on this computer can be imported; %1 is not one.")
+                      .arg(urls.constFirst().toDisplayString()));
+        return;
+    }
+    if (Status droppable = m_ops.checkDrop(path, row); !droppable) {
+        showError(droppable.error());
+        return;
+    }
+    // As a click on the line would: the slot is loaded into the name editor.
+    m_presetList->selectionModel()->setCurrentIndex(m_presetLines->index(row), QItemSelectionModel::ClearAndSelect);
+    if (slotOperationAvailable())
+        present(m_ops.importDropped(path, started));
 }

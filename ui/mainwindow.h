@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slots/profileoperations.h"
+
 #include <QWidget>
 
 class Dialogs;
@@ -7,18 +9,16 @@ class PresetRegistry;
 class QLabel;
 class QLineEdit;
 class QListView;
-class SlotLinesModel;
-class QMenu;
 class QPushButton;
 class QToolButton;
 class QUrl;
-class Status;
+class SlotLinesModel;
 class UserDirPaths;
-struct LocalTimestamp;
 struct ProfileState;
 
 // The single window: top bar (open, reload, folder label, tools), slot list beside the name editor, status line.
-// Handlers take no arguments and work on the state they were given.
+// It holds the widgets, asks its questions through the dialogs it was given and shows what the operations below
+// it (ProfileOperations) did. Handlers take no arguments.
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
@@ -26,18 +26,13 @@ class MainWindow final : public QWidget {
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Slot table (slothandlers.cpp)
     void openFilesFolder();
     void reloadFilesFolder();
-    bool presetSlotsPopulate(); // false when the scan could not complete (the user has been told)
-    // Slot operations (slothandlers.cpp)
     void loadSlot();
     void saveSlot();
     void saveSlotAs();
     void importSlot();
-    // Backups and drops (restorehandlers.cpp)
     void restoreBackup();
-    // Serialized preset tool (xnamedialog.cpp)
     void changeSerPresetXname();
 
     void aboutDlg();
@@ -57,26 +52,16 @@ class MainWindow final : public QWidget {
   private:
     void buildControls();
     void bindShortcuts();
+    // Shows what an operation did: the new lines, the editor, the error boxes and the status message.
+    void present(const ProfileOperations::Outcome& outcome);
     void setNameEditorEnabled(bool enabled);
     bool slotOperationAvailable() const;
     void replaceSlotLines(const QStringList& lines);
     int selectedRow() const; // -1 when no line is selected
     void showError(const QString& text);
-    void rememberDirectory(const QString& key, const QString& value);
-    bool recordName(const QString& fingerprint, const QString& name);
-    bool nameRecorded(const Status& recorded); // tells the user when it failed
-    // The selected slot's file: checkExtCasePath's answer, or the file the scan read when that one is gone.
-    QString slotFilePath() const;
-
-    // Import of a chosen file into the selected slot, shared by Import slot and its other ways in.
-    enum class ImportResult { Unchanged, SlotChanged, Complete };
-    ImportResult importIntoSelectedSlot(const QString& chosen, const LocalTimestamp& started);
-    void finishImport(ImportResult result, const QString& chosen, bool rememberImportDir);
     void importDroppedFiles(const QList<QUrl>& urls, int row);
 
-    ProfileState& m_profile;
-    PresetRegistry& m_registry;
-    UserDirPaths& m_dirs;
+    ProfileOperations m_ops;
     Dialogs& m_dialogs;
 
     QToolButton* m_openBtn = nullptr;
@@ -94,7 +79,4 @@ class MainWindow final : public QWidget {
     QLabel* m_statusLabel = nullptr;
 
     bool m_xnameToolRunning = false;
-    bool m_namesFileProblemShown = false;
-    bool m_dirPathsProblemShown = false;
-    bool m_dirPathsWriteProblemShown = false;
 };

@@ -1,39 +1,191 @@
 #include "ui/restoredialog.h"
 
+#include "formats/slotpresetfile.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-RestoreDialog::RestoreDialog(int slotNumber, const QList<Line>& lines, QWidget* parent)
-    : QDialog(parent), m_lines(lines) {
+namespace {
+
+// One line of a BackupList, as assistive tools see it.
+class BackupLineAccessible final : public QAccessibleInterface {
+  public:
+    BackupLineAccessible(QListWidget* list, int row) : m_list(list), m_row(row) {}
+
+    bool isValid() const override { return m_list && m_row < m_list->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_list.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QListWidgetItem* line = item();
+        return line && kind == QAccessible::Name ? line->text() : QString();
+    }
+    QRect rect() const override {
+        const QListWidgetItem* line = item();
+        if (!line)
+            return {};
+        const QRect inViewport = m_list->visualItemRect(line);
+        return QRect(m_list->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const QListWidgetItem* line = item();
+        if (!line)
+            return state;
+        if (!(line->flags() & Qt::ItemIsEnabled) || !m_list->isEnabled())
+            state.disabled = true;
+        if (line->flags() & Qt::ItemIsSelectable) {
+            state.selectable = true;
+            state.focusable = true;
+        }
+        state.selected = line->isSelected();
+        state.focused = m_list->currentItem() == line && m_list->hasFocus();
+        state.invisible = !m_list->viewport()->rect().intersects(m_list->visualItemRect(line));
+        return state;
+    }
+
+  private:
+    QListWidgetItem* item() const { return isValid() ? m_list->item(m_row) : nullptr; }
+    QPointer<QListWidget> m_list;
+    int m_row;
+};
+
+class BackupListAccessible final : public QAccessibleWidget {
+  public:
+    explicit BackupListAccessible(QListWidget* list) : QAccessibleWidget(list, QAccessible::List) {}
+    ~BackupListAccessible() override {
+        for (QAccessible::Id id : std::as_const(m_lines))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return list()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        auto it = m_lines.constFind(index);
+        if (it == m_lines.cend())
+            it = m_lines.insert(index,
+                                QAccessible::registerAccessibleInterface(new BackupLineAccessible(list(), index)));
+        return QAccessible::accessibleInterface(*it);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+        for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
+            if (it.value() == id)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = list()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QListWidgetItem* line = list()->itemAt(at);
+        return line ? child(list()->row(line)) : nullptr;
+    }
+
+  private:
+    QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_lines;
+};
+
+// A line whose text is made when it is first asked for (to be drawn, or read).
+class BackupLine final : public QListWidgetItem {
+  public:
+    BackupLine(const RestoreDialog* dialog, int row) : m_dialog(dialog), m_row(row) {}
+    QVariant data(int role) const override {
+        if (role != Qt::DisplayRole)
+            return QListWidgetItem::data(role);
+        if (m_text.isNull())
+            m_text = m_dialog->lineText(m_row);
+        return m_text;
+    }
+
+  private:
+    const RestoreDialog* m_dialog;
+    int m_row;
+    mutable QString m_text;
+};
+
+QAccessibleInterface* backupListAccessible(const QString&, QObject* object) {
+    if (auto* list = qobject_cast<BackupList*>(object))
+        return new BackupListAccessible(list);
+    return nullptr;
+}
+
+} // namespace
+
+BackupList::BackupList(QWidget* parent) : QListWidget(parent) {
+    static const bool installed = (QAccessible::installFactory(backupListAccessible), true);
+    Q_UNUSED(installed);
+    setObjectName(u"backupListbox"_s);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Thousands of backups are laid out without measuring each line.
+    setUniformItemSizes(true);
+}
+
+QString RestoreDialog::titleFor(int slotNumber) {
+    return tr("Restore slot %1 from a backup").arg(slotNumber);
+}
+
+QString RestoreDialog::lineText(int row) const {
+    const ProfileOperations::BackupChoice& choice = m_backups[static_cast<size_t>(row)];
+    const SlotBackup& backup = choice.backup;
+    const QString when = backupTimeText(backup.when);
+    if (!backup.head)
+        return tr("%1   unreadable: %2").arg(when, QString(backup.unreadable).replace(u'\n', u' '));
+    QString text =
+        tr("%1   %2 (%3)   %4 bytes")
+            .arg(when, slotfile::readXname(*backup.head), m_presetName(*backup.head), QString::number(backup.size));
+    if (!choice.notRestorable.isEmpty())
+        text += u"   "_s + tr("cannot be restored: %1").arg(choice.notRestorable);
+    return text;
+}
+
+RestoreDialog::RestoreDialog(int slotNumber, std::vector<ProfileOperations::BackupChoice> backups,
+                             PresetName presetName, QWidget* parent)
+    : QDialog(parent), m_backups(std::move(backups)), m_presetName(std::move(presetName)) {
     setObjectName(u"restoreDialog"_s);
-    setWindowTitle(u"Restore slot %1 from a backup"_s.arg(slotNumber));
+    setWindowTitle(titleFor(slotNumber));
     setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
-    auto* hint = new QLabel(u"Choose the preset to put back into slot %1. The slot's current file is kept as a new "
-                            u"backup first; the chosen backup stays where it is."_s.arg(slotNumber),
+    auto* hint = new QLabel(tr("Choose the preset to put back into slot %1. The slot's current file is kept as a new "
+                               "backup first; the chosen backup stays where it is.")
+                                .arg(slotNumber),
                             this);
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    m_list = new QListWidget(this);
-    m_list->setObjectName(u"backupListbox"_s);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const Line& line : m_lines) {
-        auto* item = new QListWidgetItem(line.text, m_list);
-        if (!line.choosable)
+    m_list = new BackupList(this);
+    int newestChoosable = -1;
+    for (int row = 0; row < static_cast<int>(m_backups.size()); ++row) {
+        auto* item = new BackupLine(this, row);
+        if (!m_backups[static_cast<size_t>(row)].notRestorable.isEmpty())
             item->setFlags(Qt::NoItemFlags);
+        else if (newestChoosable < 0)
+            newestChoosable = row;
+        m_list->addItem(item);
     }
     layout->addWidget(m_list);
+    m_list->installEventFilter(this);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_restore = buttons->addButton(u"Restore"_s, QDialogButtonBox::AcceptRole);
+    m_restore = buttons->addButton(tr("Restore"), QDialogButtonBox::AcceptRole);
     m_restore->setObjectName(u"restoreBtn"_s);
     m_restore->setEnabled(false);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -45,13 +197,33 @@ RestoreDialog::RestoreDialog(int slotNumber, const QList<Line>& lines, QWidget* 
     connect(m_list, &QListWidget::itemDoubleClicked, this, &RestoreDialog::choose);
     connect(m_restore, &QPushButton::clicked, this, &RestoreDialog::choose);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The newest backup that can be restored is where the keyboard starts.
+    if (newestChoosable >= 0)
+        m_list->setCurrentRow(newestChoosable);
     resize(sizeHint().expandedTo(QSize(520, 300)));
+}
+
+void RestoreDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_list->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool RestoreDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            choose();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void RestoreDialog::choose() {
     const int row = m_list->currentRow();
-    if (row < 0 || row >= m_lines.size() || !m_lines[row].choosable || m_list->selectedItems().isEmpty())
+    if (row < 0 || row >= static_cast<int>(m_backups.size()) ||
+        !m_backups[static_cast<size_t>(row)].notRestorable.isEmpty() || !m_list->currentItem()->isSelected())
         return;
-    m_chosen = m_lines[row].path;
+    m_chosen = m_backups[static_cast<size_t>(row)].backup.path;
     accept();
 }

@@ -1,8 +1,7 @@
 #include "ui/xnamedialog.h"
 
-#include "store/fileio.h"
+#include "slots/xnametool.h"
 #include "ui/dialogs.h"
-#include "ui/mainwindow.h"
 #include "ui/nameentryrule.h"
 
 #include <QGridLayout>
@@ -27,7 +26,7 @@ XnameDialog::XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset,
     : QDialog(parent), m_openSerPresetFile(std::move(openSerPresetFile)), m_preset(std::move(preset)),
       m_dialogs(dialogs) {
     setObjectName(u"xnameDialog"_s);
-    setWindowTitle(u"Change serialized preset XNAME"_s);
+    setWindowTitle(tr("Change serialized preset XNAME"));
     setWindowModality(Qt::ApplicationModal);
 #ifdef Q_OS_WIN
     setWindowFlag(Qt::Tool);
@@ -39,9 +38,9 @@ XnameDialog::XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset,
     grid->setVerticalSpacing(0);
     grid->setColumnStretch(0, 1);
 
-    grid->addWidget(plainLabel(u"Current XNAME/MODEL: "_s + m_preset.xname, this), 0, 0, 1, 3);
-    grid->addWidget(plainLabel(u"Current frontend: "_s + m_preset.frontend, this), 1, 0, 1, 3);
-    grid->addWidget(plainLabel(u"Current pvehicle: "_s + m_preset.pvehicle, this), 2, 0, 1, 3);
+    grid->addWidget(plainLabel(tr("Current XNAME/MODEL: %1").arg(m_preset.xname), this), 0, 0, 1, 3);
+    grid->addWidget(plainLabel(tr("Current frontend: %1").arg(m_preset.frontend), this), 1, 0, 1, 3);
+    grid->addWidget(plainLabel(tr("Current pvehicle: %1").arg(m_preset.pvehicle), this), 2, 0, 1, 3);
     auto* spacer = new QLabel(this);
     spacer->setContentsMargins(0, 5, 0, 5);
     grid->addWidget(spacer, 3, 0);
@@ -55,17 +54,17 @@ XnameDialog::XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset,
     m_newFrontend = entry(u"newFrontendEntry"_s);
     m_newPvehicle = entry(u"newPvehicleEntry"_s);
     attachNameEntryRule(m_newXname);
-    grid->addWidget(plainLabel(u"New XNAME/MODEL:"_s, this), 4, 0, 1, 3);
+    grid->addWidget(plainLabel(tr("New XNAME/MODEL:"), this), 4, 0, 1, 3);
     grid->addWidget(m_newXname, 5, 0, 1, 3);
-    grid->addWidget(plainLabel(u"New frontend:"_s, this), 6, 0, 1, 3);
+    grid->addWidget(plainLabel(tr("New frontend:"), this), 6, 0, 1, 3);
     grid->addWidget(m_newFrontend, 7, 0, 1, 3);
-    grid->addWidget(plainLabel(u"New pvehicle:"_s, this), 8, 0, 1, 3);
+    grid->addWidget(plainLabel(tr("New pvehicle:"), this), 8, 0, 1, 3);
     grid->addWidget(m_newPvehicle, 9, 0, 1, 3);
 
-    m_ok = new QPushButton(u"OK"_s, this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(u"okBtn"_s);
     m_ok->setEnabled(false);
-    auto* cancel = new QPushButton(u"Cancel"_s, this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(u"cancelBtn"_s);
     // Return is this dialog's own binding, never a default button's.
     for (QPushButton* button : {m_ok, cancel}) {
@@ -121,22 +120,17 @@ void XnameDialog::chgSerPreXnameOkToggle() {
 }
 
 void XnameDialog::chgSerPreXnameOk() {
-    const auto file = readWholeFile(m_openSerPresetFile);
-    if (!file) {
-        showError(file.error());
-        return;
-    }
-    const auto rewritten = serpreset::rewriteSerPreset(file->left(serpreset::kHeaderSize), m_preset, m_newXname->text(),
-                                                       m_newFrontend->text(), m_newPvehicle->text());
+    const auto rewritten = xnametool::buildRewrite(m_openSerPresetFile, m_preset, m_newXname->text(),
+                                                   m_newFrontend->text(), m_newPvehicle->text());
     if (!rewritten) {
         showError(rewritten.error());
         return;
     }
-    const QString target = m_dialogs.saveFile(this, u"Save NFSMW serialized preset as..."_s,
-                                              u"NFSMW Binary preset (*.bin *.BIN)"_s, QString(), u"bin"_s);
+    const QString target = m_dialogs.saveFile(this, tr("Save NFSMW serialized preset as..."),
+                                              FileFilters::serializedPreset(), QString(), u"bin"_s);
     if (target.isEmpty())
         return;
-    if (Status written = writeFileAtomically(target, *rewritten); !written) {
+    if (Status written = xnametool::saveRewrite(target, *rewritten); !written) {
         showError(written.error());
         return;
     }
@@ -148,37 +142,5 @@ void XnameDialog::chgSerPreXnameCancel() {
 }
 
 void XnameDialog::showError(const QString& text) {
-    m_dialogs.error(this, u"Error"_s, text);
-}
-
-void MainWindow::changeSerPresetXname() {
-    // The dialog is modal; this also keeps a second start out while it is open.
-    if (m_xnameToolRunning)
-        return;
-    const QString path =
-        m_dialogs.openFile(this, u"Open your serialized preset"_s, u"NFSMW Binary preset (*.bin *.BIN)"_s);
-    if (path.isEmpty())
-        return;
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
-        showError(bytes.error());
-        return;
-    }
-    if (!serpreset::isSerPreset(*bytes)) {
-        showError(u"Not a serialized Binary preset .bin file"_s);
-        return;
-    }
-    const auto parsed = serpreset::parseSerPreset(*bytes);
-    if (!parsed) {
-        showError(parsed.error());
-        return;
-    }
-    if (!parsed->hasTail()) {
-        showError(u"The file has nothing after its pvehicle string, so its XNAME cannot be changed."_s);
-        return;
-    }
-    m_xnameToolRunning = true;
-    XnameDialog dialog(path, parsed.value(), m_dialogs, this);
-    m_dialogs.runModal(dialog);
-    m_xnameToolRunning = false;
+    m_dialogs.error(this, tr("Error"), text);
 }

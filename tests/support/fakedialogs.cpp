@@ -1,10 +1,10 @@
 #include "support/fakedialogs.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QTest>
 
-#include <gtest/gtest.h>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +49,8 @@ QString FakeDialogs::saveFile(QWidget*, const QString& title, const QString& fil
 
 void FakeDialogs::error(QWidget*, const QString& title, const QString& text) {
     asked.push_back({u"error"_s, title, {}, {}, {}, text});
+    if (printErrors)
+        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
 }
 
 void FakeDialogs::information(QWidget*, const QString& title, const QString& text) {
@@ -59,11 +61,15 @@ void FakeDialogs::runModal(QDialog& dialog) {
     asked.push_back({u"modal"_s, dialog.windowTitle(), {}, {}, {}, {}});
     dialog.show();
     // As exec() would: the dialog has the focus before the user acts.
-    const bool focused = QTest::qWaitFor([&dialog] {
+    const QDeadlineTimer deadline(5000);
+    auto focused = [&dialog] {
         return dialog.isActiveWindow() && QApplication::focusWidget() &&
                QApplication::focusWidget()->window() == &dialog;
-    });
-    EXPECT_TRUE(focused) << "the dialog never took the focus";
+    };
+    while (!focused() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!focused())
+        ++unfocusedModals;
     if (modalScript)
         modalScript(dialog);
     if (dialog.isVisible())

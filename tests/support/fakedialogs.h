@@ -9,7 +9,8 @@
 #include <functional>
 #include <vector>
 
-// Answers every dialog from a script and records what it was asked.
+// Answers every dialog from a script and records what it was asked. Shared by the tests, the benchmarks and the
+// Windows smoke test.
 class FakeDialogs final : public Dialogs {
   public:
     struct Asked {
@@ -26,6 +27,10 @@ class FakeDialogs final : public Dialogs {
     // Runs while a modal child window is shown; the window is closed afterwards if still open.
     std::function<void(QDialog&)> modalScript;
     std::vector<Asked> asked;
+    // Modal windows that never got the keyboard focus, as exec() would give it (a test checks there are none).
+    int unfocusedModals = 0;
+    // Also prints every error box to stderr (for programs without a test framework).
+    bool printErrors = false;
 
     QStringList errors() const;
     QStringList kinds() const;

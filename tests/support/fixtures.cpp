@@ -1,36 +1,14 @@
 #include "support/fixtures.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
-QByteArray presetBytes(const QByteArray& xname, const QByteArray& name, int seed, qsizetype size) {
-    QByteArray bytes(size, '\0');
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7 + seed * 13) & 0xff);
-    const QByteArray xnameField = xname.leftJustified(32, '\0', true);
-    const QByteArray nameField = name.leftJustified(32, '\0', true);
-    for (qsizetype i = 0; i < 32; ++i) {
-        if (8 + i < size)
-            bytes[8 + i] = xnameField[i];
-        if (40 + i < size)
-            bytes[40 + i] = nameField[i];
-    }
-    return bytes;
-}
+#include <cstdio>
+#include <cstdlib>
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
+    ASSERT_TRUE(saveBytes(path, bytes)) << path.toStdString();
 }
 
 QByteArray platformLineEnds(QByteArray text) {
@@ -55,4 +33,23 @@ TemporaryWorkingDir::TemporaryWorkingDir(const QString& parent)
 
 TemporaryWorkingDir::~TemporaryWorkingDir() {
     QDir::setCurrent(m_previous);
+}
+
+Watchdog::Watchdog(std::chrono::seconds limit, const char* what)
+    : m_thread([this, limit, what] {
+          std::unique_lock lock(m_mutex);
+          if (!m_done.wait_for(lock, limit, [this] { return m_finished; })) {
+              std::fprintf(stderr, "FAILED: %s did not end within %lld seconds\n", what,
+                           static_cast<long long>(limit.count()));
+              std::_Exit(1);
+          }
+      }) {}
+
+Watchdog::~Watchdog() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_finished = true;
+    }
+    m_done.notify_one();
+    m_thread.join();
 }

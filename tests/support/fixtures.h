@@ -1,15 +1,19 @@
 #pragma once
 
+#include "support/presets.h"
+#include "support/printers.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
-// A slot preset file: `size` bytes, XNAME at 8, name at 40, and a fingerprint region filled from `seed`
-// (different seeds give different fingerprints).
-QByteArray presetBytes(const QByteArray& xname, const QByteArray& name, int seed, qsizetype size = 700);
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
+// Writes the bytes as the whole file; the test fails when that fails.
 void writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
 
 // A file of tests/data, with its "\n" line ends turned into the platform's.
 QByteArray expectedText(const QString& dataFile);
@@ -29,4 +33,18 @@ class TemporaryWorkingDir {
   private:
     QTemporaryDir m_dir;
     QString m_previous;
+};
+
+// Ends the whole test program with a message when it is still alive after `limit`: a test of something that
+// could hang (a pipe named like a preset, an endless device) fails instead of stalling the suite.
+class Watchdog {
+  public:
+    Watchdog(std::chrono::seconds limit, const char* what);
+    ~Watchdog();
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
 };

@@ -52,6 +52,7 @@ class WindowTest : public ::testing::Test {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
+    void TearDown() override { EXPECT_EQ(dialogs.unfocusedModals, 0) << "a modal window never took the focus"; }
 
     // A profile folder below the working directory holding "Presets" with the given slot files.
     QString makeProfile(const QString& name, const QMap<QString, QByteArray>& files, bool withPresets = true) {
@@ -81,8 +82,17 @@ class WindowTest : public ::testing::Test {
     // Drops files on line `row` of the slot list (-1: below the last line), as a file manager's drag would.
     void drop(const QList<QUrl>& urls, int row) {
         QListView* l = list();
-        const QPoint at =
-            row >= 0 ? l->visualRect(l->model()->index(row, 0)).center() : QPoint(5, l->viewport()->height() - 3);
+        if (row < 0) {
+            // Room below the last line: the window grows until the list shows it all.
+            l->scrollToTop();
+            const int needed = l->visualRect(l->model()->index(lineCount() - 1, 0)).bottom() + 20;
+            if (needed > l->viewport()->height()) {
+                window->resize(window->width(), window->height() + needed - l->viewport()->height());
+                QCoreApplication::processEvents();
+            }
+        }
+        const QPoint at = row >= 0 ? l->visualRect(l->model()->index(row, 0)).center()
+                                   : QPoint(5, l->visualRect(l->model()->index(lineCount() - 1, 0)).bottom() + 10);
         QMimeData data;
         data.setUrls(urls);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

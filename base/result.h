@@ -6,7 +6,7 @@
 #include <utility>
 
 // The outcome of something that can fail: a value, or a short human reason why there is none.
-template <class T> class Result {
+template <class T> class [[nodiscard]] Result {
   public:
     static Result success(T value) { return Result(std::move(value), {}); }
     static Result failure(QString why) { return Result(std::nullopt, std::move(why)); }
@@ -26,7 +26,7 @@ template <class T> class Result {
 };
 
 // A step that gives nothing back but may fail with a reason.
-class Status {
+class [[nodiscard]] Status {
   public:
     static Status success() { return Status({}); }
     static Status failure(QString why) { return Status(std::move(why)); }

@@ -1,6 +1,6 @@
-#include "ui/pathshortening.h"
+#include "base/pathshortening.h"
 
-#include "store/windowspath.h"
+#include "base/winpath.h"
 
 #include <QStringList>
 
@@ -23,4 +23,8 @@ QString shortenPath(const QString& path, int threshold) {
             rest.chop(1);
     }
     return drive + u"\\...\\"_s + last[2] + u'\\' + last[1] + u'\\' + last[0];
+}
+
+QString displayPath(const QString& path, int threshold) {
+    return shortenPath(nativePath(path), threshold);
 }

@@ -1,4 +1,6 @@
-#include "store/windowspath.h"
+#include "base/winpath.h"
+
+#include <QDir>
 
 namespace winpath {
 
@@ -37,3 +39,7 @@ QString directoryPart(const QString& path) {
 }
 
 } // namespace winpath
+
+QString nativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}

@@ -17,3 +17,6 @@ QString drive(const QString& path);
 QString directoryPart(const QString& path);
 
 } // namespace winpath
+
+// A path as the user sees it: with the system's own separators ("\" on Windows).
+QString nativePath(const QString& path);

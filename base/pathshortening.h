@@ -9,3 +9,7 @@ QString shortenPath(const QString& path, int threshold);
 
 inline constexpr int kFolderLabelThreshold = 32;
 inline constexpr int kStatusPathThreshold = 72;
+
+// A path as the folder label and the status line show it: with the system's own separators, shortened from the
+// threshold on.
+QString displayPath(const QString& path, int threshold);

@@ -1,0 +1,240 @@
+#include "base/fileio.h"
+
+#include "base/winpath.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FileIo {
+    Q_DECLARE_TR_FUNCTIONS(FileIo)
+  public:
+    static QString readFailure(const QString& path, const QString& reason) {
+        return tr("Cannot read file %1:\n%2.").arg(nativePath(path), reasonText(reason));
+    }
+    static QString notRegular(bool folder) {
+        // For a folder, the system's own words ("Is a directory").
+        return folder ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                      : tr("it is not a regular file but a device, a pipe or a socket");
+    }
+    static QString tooLarge(qint64 maxSize) {
+        return tr("it is larger than %1 MB, which no preset file is").arg(maxSize / (1024 * 1024));
+    }
+    static QString writeFailure(const QString& path, const QString& reason) {
+        return tr("Cannot write file %1:\n%2.").arg(nativePath(path), reasonText(reason));
+    }
+    static QString replaceFailure(const QString& from, const QString& to, const QString& reason) {
+        return tr("Cannot put file %1 in place of %2:\n%3.").arg(nativePath(from), nativePath(to), reasonText(reason));
+    }
+};
+
+QString errnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+#ifdef Q_OS_WIN
+QString lastErrorText() {
+    return qt_error_string(static_cast<int>(GetLastError()));
+}
+#endif
+
+} // namespace
+
+QString reasonText(const QString& systemReason) {
+    QString text = systemReason.trimmed();
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
+    using R = Result<QByteArray>;
+#ifdef Q_OS_UNIX
+    // Non-blocking, so that a pipe named like a preset cannot stop the program; the kind is checked on the open
+    // file, so it cannot change in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return R::failure(FileIo::readFailure(path, errnoText(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
+        const int error = errno;
+        ::close(fd);
+        if (!S_ISREG(info.st_mode) && info.st_mode != 0)
+            return R::failure(FileIo::readFailure(path, FileIo::notRegular(S_ISDIR(info.st_mode))));
+        if (info.st_size > maxSize)
+            return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
+        return R::failure(FileIo::readFailure(path, errnoText(error)));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return R::failure(FileIo::readFailure(path, file.errorString()));
+    }
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return R::failure(FileIo::readFailure(path, FileIo::notRegular(info.isDir())));
+    if (info.size() > maxSize)
+        return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return R::failure(FileIo::readFailure(path, file.errorString()));
+#endif
+    // Read to the end, but never past the cap: the file may grow while it is read.
+    QByteArray bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return R::failure(FileIo::readFailure(path, file.errorString()));
+    if (bytes.size() > maxSize)
+        return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
+    return R::success(bytes);
+}
+
+bool writeAll(QFileDevice& file, const QByteArray& bytes) {
+    // A short write is not an error to the system: it tells the reason (a full disk, a size limit) only when the
+    // rest is written. Qt stops at the short write with "Unknown error", so the rest is offered again here.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return file.flush() && file.error() == QFileDevice::NoError;
+}
+
+Status writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // commit() alone is not enough: some Qt versions report success after their own final flush failed (a full
+    // disk) and rename the cut file over the good one. Every step is checked before commit() may rename; commit()
+    // syncs the new file before the rename.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, bytes);
+    if (written && file.commit()) {
+        syncFolder(QFileInfo(path).absolutePath());
+        return Status::success();
+    }
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return Status::failure(FileIo::writeFailure(path, reason));
+}
+
+bool openExisting(QFile& file, const QString& path) {
+#ifdef Q_OS_WIN
+    const int fd = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDWR | _O_BINARY);
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+#endif
+    if (fd < 0) {
+        file.setFileName(path);
+        // QFile gives the reason in the system's words, also for a file that does not exist.
+        file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+        file.close();
+        return false;
+    }
+    return file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+}
+
+bool createNew(QFile& file, const QString& path) {
+#ifdef Q_OS_WIN
+    const int fd = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDWR | _O_BINARY | _O_CREAT | _O_EXCL,
+                            _S_IREAD | _S_IWRITE);
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+#endif
+    if (fd < 0) {
+        file.setFileName(path);
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        return false;
+    }
+    return file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+}
+
+bool syncFile(QFile& file) {
+#ifdef Q_OS_WIN
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+void syncFolder(const QString& folder) {
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const int synced = ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+Status replaceFile(const QString& from, const QString& to) {
+#ifdef Q_OS_WIN
+    const auto* source = reinterpret_cast<const wchar_t*>(nativePath(from).utf16());
+    const QString target = nativePath(to);
+    const auto* destination = reinterpret_cast<const wchar_t*>(target.utf16());
+    constexpr DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (MoveFileExW(source, destination, flags))
+        return Status::success();
+    // Windows does not replace a read-only file; its attribute is taken off for the step.
+    const DWORD attributes = GetFileAttributesW(destination);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        SetFileAttributesW(destination, attributes & ~FILE_ATTRIBUTE_READONLY)) {
+        if (MoveFileExW(source, destination, flags))
+            return Status::success();
+        const QString reason = lastErrorText();
+        SetFileAttributesW(destination, attributes);
+        return Status::failure(FileIo::replaceFailure(from, to, reason));
+    }
+    return Status::failure(FileIo::replaceFailure(from, to, lastErrorText()));
+#else
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return Status::failure(FileIo::replaceFailure(from, to, errnoText(errno)));
+    return Status::success();
+#endif
+}
+
+QFileDevice::Permissions permissionBits(const QString& path) {
+    return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+FileStamp FileStamp::of(const QString& path) {
+    FileStamp stamp;
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return stamp;
+    stamp.size = info.st_size;
+    stamp.modified = static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    stamp.identity = static_cast<quint64>(info.st_ino);
+#else
+    std::error_code error;
+    const std::filesystem::path native(path.toStdWString());
+    if (!std::filesystem::is_regular_file(native, error))
+        return stamp;
+    stamp.size = static_cast<qint64>(std::filesystem::file_size(native, error));
+    stamp.modified = std::filesystem::last_write_time(native, error).time_since_epoch().count();
+    if (error)
+        return {};
+#endif
+    return stamp;
+}

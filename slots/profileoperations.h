@@ -1,0 +1,110 @@
+#pragma once
+
+#include "base/result.h"
+#include "slots/backupname.h"
+#include "slots/backups.h"
+#include "slots/profilestate.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class PresetRegistry;
+class UserDirPaths;
+
+// The operations on the open profile, below the window: open and reload, select, Save slot, Save slot as, Import,
+// Restore and the import of a dropped file. The window asks its questions first (folders, files, the backup to
+// restore) and calls an operation with the answers; the operation does the file work and says what the window
+// must show. The rules every operation keeps are here, once:
+//  - a slot operation holds the shared lock for its whole run, so two windows never write one slot at once;
+//  - a slot file is read again before it is written, and nothing is written when it changed since the scan;
+//  - after any write to a slot the folder is scanned again, so the list shows the files as they are, also when
+//    a later step (recording the name) failed.
+class ProfileOperations {
+    Q_DECLARE_TR_FUNCTIONS(ProfileOperations)
+  public:
+    // What an operation did, for the window to show.
+    struct Outcome {
+        bool folderOpened = false; // a folder was opened or reloaded: the folder label and the controls follow
+        bool rescanned = false;    // the slot table is new: the slot list shows lines()
+        bool reloadEditor = false; // the selected slot goes into the name editor again
+        bool scanFailed = false;   // the "Presets" folder could not be listed: no line may stay selected
+        QStringList errors;        // one error box each, in this order
+        QString status;            // for the status line; none when empty
+        bool proceed = true;       // for a check made before a dialog: false when the operation ends there
+    };
+    // What the name editor shows for the selected slot.
+    struct EditorLoad {
+        bool enabled = false;
+        QString text;
+    };
+
+    ProfileOperations(ProfileState& profile, PresetRegistry& registry, UserDirPaths& dirs);
+
+    const ProfileState& profile() const { return m_profile; }
+    const QStringList& lines() const { return m_lines; }
+
+    // Opens the folder the directory chooser answered ("" when cancelled: nothing happens).
+    Outcome openFolder(const QString& chosen);
+    // Scans the open folder again (nothing while none is open).
+    Outcome reloadFolder();
+
+    // Loads the slot on line `row` into the name editor; it becomes the selected slot.
+    EditorLoad loadSlot(int row);
+    // The selected slot holds a file, so Save slot, Save slot as and Import slot can act on it.
+    bool slotOperationAvailable() const;
+    // The selected slot holds a file or has backups, so Restore backup can act on it.
+    bool restoreAvailable() const;
+
+    Outcome saveSlot(const QString& nameText);
+    // Save slot as, before its dialog: the name and the slot file are checked.
+    Outcome checkSaveSlotAs(const QString& nameText);
+    Outcome saveSlotAs(const QString& nameText, const QString& target);
+    Outcome importSlot(const QString& chosen, const BackupStamp& started);
+
+    // A file dropped on line `row`: why it cannot be imported there, if it cannot.
+    Status checkDrop(const QString& path, int row) const;
+    // The dropped file, into the selected slot (the window has selected the line).
+    Outcome importDropped(const QString& path, const BackupStamp& started);
+
+    // The selected slot's backups, newest first, and why each that cannot be restored cannot.
+    struct BackupChoice {
+        SlotBackup backup;
+        QString notRestorable; // empty when it can be restored
+    };
+    Result<std::vector<BackupChoice>> slotBackups() const;
+    Outcome restoreBackup(const QString& backupPath, const BackupStamp& started);
+
+    // The name a preset is shown with: its stock or user name, else its name field. From what a slot keeps of
+    // its file, or from a file's first 656 bytes.
+    QString presetName(const SlotFile& file) const;
+    QString presetName(QByteArrayView head) const;
+
+    // The remembered-directories file could not be read at start-up: the reason, told once.
+    Outcome reportUnusableDirPathsFile(const QString& reason);
+
+  private:
+    enum class ImportKind { Import, Drop, Restore };
+    Outcome openSameOrNew(const QString& folder);
+    Outcome importInto(const QString& chosen, const BackupStamp& started, ImportKind kind);
+    // Scans the open folder into the slot table and its lines. False when the folder could not be listed.
+    bool rescan(Outcome& out);
+    void rememberDirectory(const QString& key, const QString& value, Outcome& out);
+    bool recordName(const QString& fingerprint, const QString& name, Outcome& out);
+    // After a slot file was found changed since the scan: the message, and the list made true again.
+    void slotChangedOnDisk(const std::optional<QByteArray>& head, Outcome& out);
+    QString describe(const std::optional<QByteArray>& head) const;
+    QString slotFilePath() const;
+    QString lockFolder() const;
+
+    ProfileState& m_profile;
+    PresetRegistry& m_registry;
+    UserDirPaths& m_dirs;
+    QStringList m_lines;
+    QStringList m_reportedScanProblems; // told after the last open or reload; told again only when they change
+    bool m_namesFileProblemShown = false;
+    bool m_dirPathsProblemShown = false;
+    bool m_dirPathsWriteProblemShown = false;
+};

@@ -1,0 +1,54 @@
+#include "slots/backupname.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(BackupName, writesThePatternAndReadsItBack) {
+    const BackupStamp when{2024, 11, 5, 9, 3, 27, 81500};
+    EXPECT_EQ(backupFileName(u"03"_s, when), u"03_2024-11-05 09-03-27.081500.bak"_s);
+    EXPECT_EQ(backupStampOf(u"03_2024-11-05 09-03-27.081500.bak"_s, u"03"_s), when);
+    EXPECT_EQ(backupTimeText(when), u"2024-11-05 09:03:27.081500"_s);
+    // Zero microseconds: no point and no digits, in the name and in the text.
+    const BackupStamp whole{2024, 11, 5, 9, 3, 27, 0};
+    EXPECT_EQ(backupFileName(u"100"_s, whole), u"100_2024-11-05 09-03-27.bak"_s);
+    EXPECT_EQ(backupStampOf(u"100_2024-11-05 09-03-27.bak"_s, u"100"_s), whole);
+    EXPECT_EQ(backupTimeText(whole), u"2024-11-05 09:03:27"_s);
+    EXPECT_TRUE(whole < when);
+}
+
+TEST(BackupName, refusesEveryOtherName) {
+    const char* names[] = {
+        "03_2024-11-05 09-03-27.081500.bak.bin", // not ".bak"
+        "04_2024-11-05 09-03-27.bak",           // another slot's
+        "03_backup.bak",
+        "03_2024-11-05 09:03:27.bak",     // colons, as shown, not as written
+        "03_2024-13-05 09-03-27.bak",     // no 13th month
+        "03_2024-11-05 24-03-27.bak",     // no hour 24
+        "03_2024-11-05 09-03-27.08150.bak", // five digits
+        "03_2024-11-05 09-03-27,081500.bak",
+        "03_2024-11-05T09-03-27.bak",
+    };
+    for (const char* name : names)
+        EXPECT_EQ(backupStampOf(QString::fromLatin1(name), u"03"_s), std::nullopt) << name;
+    // Digits of other scripts are not ASCII digits.
+    EXPECT_EQ(backupStampOf(u"03_\u0662024-11-05 09-03-27.bak"_s, u"03"_s), std::nullopt);
+}
+
+TEST(BackupName, labelOfALikelyBackup) {
+    EXPECT_EQ(backupLabelOf(u"03_2024-11-05 09-03-27.bak"_s), u"03"_s);
+    EXPECT_EQ(backupLabelOf(u"100_2024-11-05 09-03-27.081500.bak"_s), u"100"_s);
+    EXPECT_EQ(backupLabelOf(u"3_2024-11-05 09-03-27.bak"_s), std::nullopt);
+    EXPECT_EQ(backupLabelOf(u"003_2024-11-05 09-03-27.bak"_s), std::nullopt);
+    EXPECT_EQ(backupLabelOf(u"03_backup.bak"_s), std::nullopt);
+}
+
+TEST(BackupName, nowIsALocalStampThatNamesAFile) {
+    const BackupStamp now = localNow();
+    EXPECT_EQ(backupStampOf(backupFileName(u"07"_s, now), u"07"_s), now);
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// The operations on an open profile, without a window: what each does to the files and what it tells.
+#include "slots/profileoperations.h"
+
+#include "base/sharedlock.h"
+#include "formats/slotpresetfile.h"
+#include "store/presetregistry.h"
+#include "store/userdirpaths.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray withName(const QByteArray& bytes, const char* name) {
+    return bytes.left(40) + QByteArray(name).leftJustified(32, '\0') + bytes.mid(72);
+}
+
+// One window's state and operations.
+struct Window {
+    ProfileState profile;
+    PresetRegistry registry;
+    UserDirPaths dirs;
+    ProfileOperations ops{profile, registry, dirs};
+};
+
+class Operations : public ::testing::Test {
+  protected:
+    TemporaryWorkingDir cwd;
+    QString folder = cwd.file(u"profile"_s);
+    const QByteArray gti = presetBytes("GTI", "old name", 3);
+    Window a;
+
+    void SetUp() override {
+        QDir().mkpath(folder + u"/Presets"_s);
+        put(u"00.bin"_s, presetBytes("VAN", "", 1));
+        put(u"03.bin"_s, gti);
+    }
+    void TearDown() override { SharedLock::setWaitTime(std::chrono::milliseconds(3000)); }
+    QString slot(const QString& name) const { return folder + u"/Presets/"_s + name; }
+    void put(const QString& name, const QByteArray& bytes) { writeFile(slot(name), bytes); }
+    QStringList backups(const QString& label = u"03"_s) const {
+        return QDir(folder + u"/Presets"_s).entryList({label + u"_*.bak"_s}, QDir::Files, QDir::Name);
+    }
+    static void expectNoErrors(const ProfileOperations::Outcome& out) {
+        EXPECT_TRUE(out.errors.isEmpty()) << out.errors.join(u"\n---\n"_s);
+    }
+    // Opens the profile in `window` and selects line `row`.
+    static void openAndSelect(Window& window, const QString& folder, int row) {
+        expectNoErrors(window.ops.openFolder(folder));
+        window.ops.loadSlot(row);
+    }
+};
+
+TEST_F(Operations, openListsTheSlotsAndRemembersTheFolder) {
+    const auto out = a.ops.openFolder(folder);
+    expectNoErrors(out);
+    EXPECT_TRUE(out.folderOpened && out.rescanned);
+    EXPECT_EQ(a.ops.lines(), (QStringList{u"00 - VAN"_s, u"01 - (empty)"_s, u"02 - (empty)"_s, u"03 - GTI"_s}));
+    EXPECT_EQ(a.dirs.value(UserDirPaths::kOpenProfileDir), folder);
+    EXPECT_EQ(a.ops.openFolder(QString()).rescanned, false); // a cancelled chooser
+}
+
+TEST_F(Operations, choosingThePresetsFolderItselfOpensItsProfile) {
+    const auto out = a.ops.openFolder(folder + u"/Presets"_s);
+    expectNoErrors(out);
+    EXPECT_EQ(a.profile.openFolderPath, folder);
+    EXPECT_TRUE(out.status.contains(u"the profile folder that holds the chosen \"Presets\" folder"_s)) << out.status;
+    EXPECT_EQ(a.ops.lines().size(), 4);
+}
+
+TEST_F(Operations, saveSlotWritesTheNameRecordsItAndShowsIt) {
+    openAndSelect(a, folder, 3);
+    const auto out = a.ops.saveSlot(u"Zed"_s);
+    expectNoErrors(out);
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), withName(gti, "Zed"));
+    EXPECT_EQ(a.ops.lines()[3], u"03 - GTI (Zed)"_s);
+    EXPECT_TRUE(out.rescanned && out.reloadEditor);
+    EXPECT_EQ(out.status, u"Slot 3 saved"_s);
+}
+
+TEST_F(Operations, nameThatCannotBeRecordedStillLeavesTheListTrueToTheFiles) {
+    openAndSelect(a, folder, 3);
+    QDir().mkdir(PresetRegistry::kFileName); // the names file cannot be written
+    for (const bool saveAs : {false, true}) {
+        const QString name = saveAs ? u"Copy"_s : u"Zed"_s;
+        const auto out = saveAs ? a.ops.saveSlotAs(name, cwd.file(u"copy.bin"_s)) : a.ops.saveSlot(name);
+        ASSERT_EQ(out.errors.size(), 1);
+        EXPECT_TRUE(out.errors[0].contains(PresetRegistry::kFileName)) << out.errors[0];
+        EXPECT_TRUE(out.rescanned && out.reloadEditor);
+        EXPECT_TRUE(out.status.isEmpty());
+        // The list shows the slot as its file and the names in memory now have it.
+        EXPECT_EQ(a.ops.lines()[3], u"03 - GTI (%1)"_s.arg(name));
+    }
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), withName(gti, "Zed"));
+}
+
+// The game (or another window) replaces a slot's preset after the list was read.
+TEST_F(Operations, saveIntoASlotTheGameRewroteWritesNothingAndSaysWhatItHolds) {
+    ASSERT_TRUE(a.registry.recordName(slotfile::fingerprint(gti), u"My old tune"_s));
+    const QByteArray fresh = presetBytes("GTI", "from the game", 30);
+    for (const bool saveAs : {false, true}) {
+        put(u"03.bin"_s, gti);
+        openAndSelect(a, folder, 3);
+        put(u"03.bin"_s, fresh);
+        const auto out = saveAs ? a.ops.checkSaveSlotAs(u"Fresh"_s) : a.ops.saveSlot(u"Fresh"_s);
+        ASSERT_EQ(out.errors.size(), 1);
+        EXPECT_EQ(out.errors[0], u"Slot 3 changed on disk since it was listed: it now holds GTI (from the game). "
+                                 u"Nothing was written; the list now shows the slot as it is."_s);
+        if (saveAs) {
+            EXPECT_FALSE(out.proceed);
+        }
+        EXPECT_TRUE(out.rescanned && out.reloadEditor);
+        EXPECT_EQ(readFile(slot(u"03.bin"_s)), fresh);
+        EXPECT_EQ(a.registry.lookup(slotfile::fingerprint(gti)), u"My old tune"_s);
+        EXPECT_EQ(a.registry.lookup(slotfile::fingerprint(fresh)), std::nullopt);
+        EXPECT_EQ(a.ops.loadSlot(3).text, u"from the game"_s); // the table was read again
+    }
+}
+
+TEST_F(Operations, saveAsReadsTheSlotAgainAfterTheDialog) {
+    openAndSelect(a, folder, 3);
+    expectNoErrors(a.ops.checkSaveSlotAs(u"Copy"_s));
+    put(u"03.bin"_s, presetBytes("GTI", "", 31)); // while the dialog was open
+    const auto out = a.ops.saveSlotAs(u"Copy"_s, cwd.file(u"copy.bin"_s));
+    ASSERT_EQ(out.errors.size(), 1);
+    EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 changed on disk"_s));
+    EXPECT_FALSE(QFileInfo::exists(cwd.file(u"copy.bin"_s)));
+}
+
+// Window A saves slot 3 while window B imports into it: A's name must not land in B's backup.
+TEST_F(Operations, twoWindowsOnOneSlotNeverWriteIntoEachOthersFiles) {
+    Window b;
+    openAndSelect(a, folder, 3);
+    openAndSelect(b, folder, 3);
+    const QByteArray imported = presetBytes("GTI", "imported by B", 40);
+    writeFile(cwd.file(u"pick.bin"_s), imported);
+    expectNoErrors(b.ops.importSlot(cwd.file(u"pick.bin"_s), localNow()));
+    const auto out = a.ops.saveSlot(u"A's name"_s);
+    ASSERT_EQ(out.errors.size(), 1);
+    EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 changed on disk"_s));
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), imported);
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_EQ(readFile(slot(backups()[0])), gti);
+}
+
+TEST_F(Operations, importKeepsTheReplacedFileAndTheSlotsSpelling) {
+    put(u"03.bin"_s, QByteArray());
+    QFile::remove(slot(u"03.bin"_s));
+    put(u"03.BIN"_s, gti);
+    openAndSelect(a, folder, 3);
+    const QByteArray chosen = presetBytes("GTI", "new", 4);
+    writeFile(cwd.file(u"pick.bin"_s), chosen);
+    const BackupStamp started{2024, 11, 5, 9, 3, 27, 81500};
+    const auto out = a.ops.importSlot(cwd.file(u"pick.bin"_s), started);
+    expectNoErrors(out);
+    EXPECT_EQ(readFile(slot(u"03.BIN"_s)), chosen);
+    EXPECT_EQ(readFile(slot(u"03_2024-11-05 09-03-27.081500.bak"_s)), gti);
+    EXPECT_EQ(QDir(folder + u"/Presets"_s).entryList({u"03.*"_s}), QStringList{u"03.BIN"_s});
+    EXPECT_EQ(a.ops.lines()[3], u"03 - GTI (new)"_s);
+    EXPECT_EQ(a.dirs.value(UserDirPaths::kImportSlotDir), cwd.path());
+}
+
+TEST_F(Operations, importIntoASlotWhoseFileVanishedIsRefused) {
+    put(u"04.bin"_s, presetBytes("VAN", "", 9));
+    openAndSelect(a, folder, 3);
+    QFile::remove(slot(u"03.bin"_s));
+    writeFile(cwd.file(u"pick.bin"_s), presetBytes("OTHER", "", 4));
+    const auto out = a.ops.importSlot(cwd.file(u"pick.bin"_s), localNow());
+    ASSERT_EQ(out.errors.size(), 1);
+    EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 has no preset file any more"_s)) << out.errors[0];
+    EXPECT_FALSE(QFileInfo::exists(slot(u"03.bin"_s)));
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_EQ(a.ops.lines()[3], u"03 - (empty)"_s);
+}
+
+TEST_F(Operations, slotThatLostItsFileCanBeRestoredFromItsBackups) {
+    put(u"05_2024-01-01 10-00-00.bak"_s, presetBytes("GTI", "kept", 5));
+    openAndSelect(a, folder, 5);
+    EXPECT_EQ(a.ops.lines()[5], u"05 - (empty)"_s);
+    EXPECT_FALSE(a.ops.slotOperationAvailable());
+    ASSERT_TRUE(a.ops.restoreAvailable());
+    const auto choices = a.ops.slotBackups();
+    ASSERT_TRUE(choices && choices->size() == 1);
+    EXPECT_TRUE(choices->front().notRestorable.isEmpty());
+    const auto out = a.ops.restoreBackup(choices->front().backup.path, localNow());
+    expectNoErrors(out);
+    EXPECT_EQ(readFile(slot(u"05.bin"_s)), presetBytes("GTI", "kept", 5));
+    EXPECT_EQ(backups(u"05"_s).size(), 1); // nothing to keep: no new backup
+    EXPECT_EQ(a.ops.lines()[5], u"05 - GTI (kept)"_s);
+    EXPECT_TRUE(out.status.endsWith(u" restored to slot 5"_s));
+}
+
+TEST_F(Operations, backupOfAnotherXnameIsNotOfferedForRestore) {
+    put(u"03_2024-01-01 10-00-00.bak"_s, presetBytes("OTHER", "x", 6));
+    put(u"03_2024-01-02 10-00-00.bak"_s, presetBytes("GTI", "y", 7));
+    openAndSelect(a, folder, 3);
+    const auto choices = a.ops.slotBackups();
+    ASSERT_TRUE(choices && choices->size() == 2);
+    EXPECT_TRUE((*choices)[0].notRestorable.isEmpty()); // the newest
+    EXPECT_EQ((*choices)[1].notRestorable, u"XNAME OTHER, not the slot's GTI"_s);
+}
+
+TEST_F(Operations, slotOperationWaitsForTheLockAndWritesNothingWithout) {
+    openAndSelect(a, folder, 3);
+    QLockFile other(SharedLock::kFileName);
+    ASSERT_TRUE(other.tryLock(0));
+    SharedLock::setWaitTime(std::chrono::milliseconds(100));
+    writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "new", 4));
+    for (const auto& out : {a.ops.saveSlot(u"Zed"_s), a.ops.importSlot(cwd.file(u"pick.bin"_s), localNow()),
+                            a.ops.saveSlotAs(u"Zed"_s, cwd.file(u"copy.bin"_s))}) {
+        ASSERT_EQ(out.errors.size(), 1);
+        EXPECT_TRUE(out.errors[0].contains(u"Nothing was written"_s)) << out.errors[0];
+    }
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), gti);
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(cwd.file(u"copy.bin"_s)));
+}
+
+TEST_F(Operations, dropChecksSayWhyAndChangeNothing) {
+    expectNoErrors(a.ops.openFolder(folder));
+    QDir().mkdir(cwd.file(u"afolder"_s));
+    writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "new", 4));
+    EXPECT_TRUE(a.ops.checkDrop(cwd.file(u"afolder"_s), 3).error().contains(u"is a folder"_s));
+    EXPECT_EQ(a.ops.checkDrop(cwd.file(u"pick.bin"_s), -1).error(),
+              u"Drop the preset file on the line of the slot it is for."_s);
+    EXPECT_TRUE(a.ops.checkDrop(cwd.file(u"pick.bin"_s), 1).error().startsWith(u"Slot 1 is empty."_s));
+    EXPECT_TRUE(a.ops.checkDrop(cwd.file(u"pick.bin"_s), 3));
+}
+
+} // namespace

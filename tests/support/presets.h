@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Slot preset files made in a test, a benchmark or the Windows smoke test, and their bytes on disk.
+
+// A slot preset file: `size` bytes, XNAME at 8, name at 40, and a fingerprint region filled from `seed`
+// (different seeds give different fingerprints).
+QByteArray presetBytes(const QByteArray& xname, const QByteArray& name, int seed, qsizetype size = 700);
+
+// Writes the bytes as the whole file; false when that failed.
+bool saveBytes(const QString& path, const QByteArray& bytes);
+// The file's bytes, or "<missing>" when it cannot be read.
+QByteArray readFile(const QString& path);
