@@ -1,5 +1,7 @@
 #include "formats/serpresetfile.h"
 
+#include "formats/asciitext.h"
+
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -24,10 +26,6 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
     if (decoder.hasError())
         return std::nullopt;
     return text;
-}
-
-bool isAscii(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // Single left-to-right pass without overlap; inserted bytes are not searched again.

@@ -1,5 +1,7 @@
 #include "formats/slotpresetfile.h"
 
+#include "formats/asciitext.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
@@ -12,8 +14,7 @@ namespace slotfile {
 std::optional<StorableName> StorableName::from(const QString& text) {
     if (text.size() > kFieldSize)
         return std::nullopt;
-    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii)
+    if (!isAscii(text))
         return std::nullopt;
     return StorableName(text.toLatin1());
 }

@@ -33,9 +33,9 @@ QString twoDigits(int value) {
 
 // "YYYY-MM-DD HH<sep>MM<sep>SS[.ffffff]"
 QString stampText(const BackupStamp& when, QChar timeSeparator) {
-    QString text = u"%1-%2-%3 %4%7%5%7%6"_s.arg(QString::number(when.year).rightJustified(4, u'0'), twoDigits(when.month),
-                                                twoDigits(when.day), twoDigits(when.hour), twoDigits(when.minute),
-                                                twoDigits(when.second), timeSeparator);
+    QString text = u"%1-%2-%3 %4%7%5%7%6"_s.arg(QString::number(when.year).rightJustified(4, u'0'),
+                                                twoDigits(when.month), twoDigits(when.day), twoDigits(when.hour),
+                                                twoDigits(when.minute), twoDigits(when.second), timeSeparator);
     if (when.microseconds != 0)
         text += u".%1"_s.arg(when.microseconds, 6, 10, QLatin1Char('0'));
     return text;
@@ -49,7 +49,12 @@ BackupStamp localNow() {
     const QDateTime local = QDateTime::fromSecsSinceEpoch(micros / 1'000'000);
     const QDate date = local.date();
     const QTime time = local.time();
-    return {date.year(),  date.month(),    date.day(), time.hour(), time.minute(), time.second(),
+    return {date.year(),
+            date.month(),
+            date.day(),
+            time.hour(),
+            time.minute(),
+            time.second(),
             static_cast<int>(micros % 1'000'000)};
 }
 
@@ -72,8 +77,8 @@ std::optional<BackupStamp> backupStampOf(const QString& fileName, const QString&
         return std::nullopt;
     BackupStamp when{number(stamp.sliced(0, 4)),  number(stamp.sliced(5, 2)),  number(stamp.sliced(8, 2)),
                      number(stamp.sliced(11, 2)), number(stamp.sliced(14, 2)), number(stamp.sliced(17, 2))};
-    if (when.year < 0 || !QDate::isValid(when.year, when.month, when.day) || when.hour < 0 || when.hour > 23 || when.minute < 0 ||
-        when.minute > 59 || when.second < 0 || when.second > 59)
+    if (when.year < 0 || !QDate::isValid(when.year, when.month, when.day) || when.hour < 0 || when.hour > 23 ||
+        when.minute < 0 || when.minute > 59 || when.second < 0 || when.second > 59)
         return std::nullopt;
     if (stamp.size() == kMicroStampSize) {
         when.microseconds = number(stamp.sliced(kSecondsStampSize + 1));

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include <optional>
 #include <compare>
+#include <optional>
 
 // The name of a backup file that an import leaves beside a slot file:
 //   "<label>_YYYY-MM-DD HH-MM-SS.ffffff.bak", the point and the microseconds left out when they are zero,

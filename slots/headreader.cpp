@@ -59,7 +59,7 @@ Result<HeadReader::Head> HeadReader::read(const QString& name, EntryKind kind, b
         struct stat info {};
         if (::fstatat(m_folderHandle, encoded.constData(), &info, 0) != 0)
             return R::failure(errnoText(errno));
-        kind = S_ISREG(info.st_mode) ? EntryKind::Regular
+        kind = S_ISREG(info.st_mode)   ? EntryKind::Regular
                : S_ISDIR(info.st_mode) ? EntryKind::Directory
                                        : EntryKind::Other;
     }

@@ -64,8 +64,6 @@ ProfileOperations::Outcome ProfileOperations::openSameOrNew(const QString& folde
             out.errors.append(tr("\"Presets\" folder not found in selected folder, please select another folder."));
         return out;
     }
-    if (!m_profile.openFolderPath.isEmpty())
-        m_profile.openFolderPathPrev = m_profile.openFolderPath;
     m_profile.openFolderPath = folder;
     out.folderOpened = true;
     rememberDirectory(UserDirPaths::kOpenProfileDir, folder, out);
@@ -101,8 +99,8 @@ bool ProfileOperations::rescan(Outcome& out) {
     if ((problems + spellings) != m_reportedScanProblems && !(problems + spellings).isEmpty()) {
         QStringList parts;
         if (!problems.isEmpty())
-            parts.append(tr("These slot files cannot be read, so their slots cannot be used:\n%1")
-                             .arg(problems.join(u'\n')));
+            parts.append(
+                tr("These slot files cannot be read, so their slots cannot be used:\n%1").arg(problems.join(u'\n')));
         if (!spellings.isEmpty())
             parts.append(tr("Some slots have more than one file:\n%1").arg(spellings.join(u'\n')));
         out.errors.append(parts.join(u"\n\n"_s));
@@ -169,8 +167,7 @@ QString ProfileOperations::slotFilePath() const {
 QString ProfileOperations::describe(const std::optional<QByteArray>& head) const {
     if (!head)
         return tr("no preset file");
-    const QString name =
-        m_registry.lookup(slotfile::fingerprint(*head)).value_or(slotfile::readName(*head));
+    const QString name = m_registry.lookup(slotfile::fingerprint(*head)).value_or(slotfile::readName(*head));
     return tr("%1 (%2)").arg(slotfile::readXname(*head), name);
 }
 
@@ -279,8 +276,8 @@ ProfileOperations::Outcome ProfileOperations::saveSlotAs(const QString& nameText
     out.reloadEditor = true;
     if (!recorded || !scanned)
         return out;
-    out.status = tr("Slot %1 saved to %2").arg(QString::number(m_profile.selectedSlot),
-                                               displayPath(target, kStatusPathThreshold));
+    out.status = tr("Slot %1 saved to %2")
+                     .arg(QString::number(m_profile.selectedSlot), displayPath(target, kStatusPathThreshold));
     rememberDirectory(UserDirPaths::kExportSlotDir, winpath::directoryPart(target), out);
     return out;
 }
@@ -325,9 +322,9 @@ Result<std::vector<ProfileOperations::BackupChoice>> ProfileOperations::slotBack
         if (!choice.backup.head)
             choice.notRestorable = tr("unreadable: %1").arg(choice.backup.unreadable);
         else if (slotXname && slotfile::rawField(*choice.backup.head, slotfile::kXnameOffset) != *slotXname)
-            choice.notRestorable = tr("XNAME %1, not the slot's %2")
-                                       .arg(slotfile::readXname(*choice.backup.head),
-                                            slotfile::readXname(slot->file->head));
+            choice.notRestorable =
+                tr("XNAME %1, not the slot's %2")
+                    .arg(slotfile::readXname(*choice.backup.head), slotfile::readXname(slot->file->head));
         choices.push_back(std::move(choice));
     }
     return R::success(std::move(choices));

@@ -9,7 +9,6 @@
 // The open profile folder and what the last scan found in it.
 struct ProfileState {
     QString openFolderPath;           // as the directory chooser returned it; "" while none is open
-    QString openFolderPathPrev;       // the folder that was open before the current one
     std::vector<Slot> presetSlotList; // index = slot number
     int selectedSlot = 0;             // slot loaded in the name editor
 

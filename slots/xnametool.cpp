@@ -24,8 +24,8 @@ Result<serpreset::SerPreset> openSerPreset(const QString& path) {
     if (!parsed)
         return parsed;
     if (!parsed->hasTail())
-        return R::failure(XnameToolText::tr(
-            "The file has nothing after its pvehicle string, so its XNAME cannot be changed."));
+        return R::failure(
+            XnameToolText::tr("The file has nothing after its pvehicle string, so its XNAME cannot be changed."));
     return parsed;
 }
 
@@ -34,8 +34,7 @@ Result<QByteArray> buildRewrite(const QString& source, const serpreset::SerPrese
     const auto file = readRegularFile(source);
     if (!file)
         return Result<QByteArray>::failure(file.error());
-    return serpreset::rewriteSerPreset(file->left(serpreset::kHeaderSize), preset, newXname, newFrontend,
-                                       newPvehicle);
+    return serpreset::rewriteSerPreset(file->left(serpreset::kHeaderSize), preset, newXname, newFrontend, newPvehicle);
 }
 
 Status saveRewrite(const QString& target, const QByteArray& rewrite) {

@@ -23,11 +23,11 @@ TEST(BackupName, writesThePatternAndReadsItBack) {
 TEST(BackupName, refusesEveryOtherName) {
     const char* names[] = {
         "03_2024-11-05 09-03-27.081500.bak.bin", // not ".bak"
-        "04_2024-11-05 09-03-27.bak",           // another slot's
+        "04_2024-11-05 09-03-27.bak",            // another slot's
         "03_backup.bak",
-        "03_2024-11-05 09:03:27.bak",     // colons, as shown, not as written
-        "03_2024-13-05 09-03-27.bak",     // no 13th month
-        "03_2024-11-05 24-03-27.bak",     // no hour 24
+        "03_2024-11-05 09:03:27.bak",       // colons, as shown, not as written
+        "03_2024-13-05 09-03-27.bak",       // no 13th month
+        "03_2024-11-05 24-03-27.bak",       // no hour 24
         "03_2024-11-05 09-03-27.08150.bak", // five digits
         "03_2024-11-05 09-03-27,081500.bak",
         "03_2024-11-05T09-03-27.bak",

@@ -2,6 +2,8 @@
 #include "ui/tooltips.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
@@ -150,17 +152,31 @@ TEST_F(MainWindowStart, longStatusMessageNeverWidensTheWindow) {
     EXPECT_EQ(window->minimumSizeHint().width(), minimum);
 }
 
-TEST_F(MainWindowStart, tooltipsWaitASecondAndShowBelowDisabledControlsToo) {
-    TooltipDelayStyle style;
-    EXPECT_EQ(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
-    // No short "fall asleep" window after a tooltip, in which Qt would show the next one after 20 ms.
-    EXPECT_EQ(style.styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 0);
+QWidget* shownTooltip() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+// The pointer rests on a disabled control, near its right edge: after a second its tooltip shows, just below the
+// control and at its left edge (not at the pointer).
+TEST_F(MainWindowStart, tooltipWaitsASecondAndShowsBelowItsControlDisabledOrNot) {
+    QToolTip::hideText();
     auto* save = child<QPushButton>("nameSaveBtn");
     ASSERT_FALSE(save->isEnabled());
-    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), save->mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(save, &help);
-    EXPECT_TRUE(QToolTip::isVisible());
+    const QPoint pointer(save->width() - 4, 4);
+    QElapsedTimer resting;
+    QTest::mouseMove(save, pointer);
+    resting.start();
+    EXPECT_EQ(shownTooltip(), nullptr) << "not at once";
+    QTRY_VERIFY_WITH_TIMEOUT(shownTooltip() != nullptr, 5000);
+    EXPECT_GE(resting.elapsed(), 900);
     EXPECT_EQ(QToolTip::text(), u"Save preset (Ctrl+S)"_s);
+    const QRect tip = shownTooltip()->geometry();
+    const QPoint below = save->mapToGlobal(QPoint(0, save->height()));
+    EXPECT_GE(tip.top(), below.y()) << "the tooltip covers its control";
+    EXPECT_LT(tip.left(), below.x() + save->width() / 2) << "the tooltip follows the pointer";
     QToolTip::hideText();
 }
 

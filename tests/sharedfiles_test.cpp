@@ -32,9 +32,9 @@ TEST_F(SharedFiles, twoWindowsKeepEachOthersNames) {
     ASSERT_TRUE(windowA.recordName(fp('a'), u"NameA"_s));
     ASSERT_TRUE(windowB.recordName(fp('b'), u"NameB"_s));
     ASSERT_TRUE(windowA.recordName(fp('c'), u"NameC"_s));
-    EXPECT_EQ(namesFile(), platformLineEnds("{\n    \"" + fp('a').toLatin1() + "\": \"NameA\",\n    \"" +
-                                            fp('b').toLatin1() + "\": \"NameB\",\n    \"" + fp('c').toLatin1() +
-                                            "\": \"NameC\"\n}"));
+    EXPECT_EQ(namesFile(),
+              platformLineEnds("{\n    \"" + fp('a').toLatin1() + "\": \"NameA\",\n    \"" + fp('b').toLatin1() +
+                               "\": \"NameB\",\n    \"" + fp('c').toLatin1() + "\": \"NameC\"\n}"));
     // Each window shows the other's names from its next write on.
     EXPECT_EQ(windowA.lookup(fp('b')), u"NameB"_s);
     EXPECT_EQ(windowB.lookup(fp('a')), u"NameA"_s);
