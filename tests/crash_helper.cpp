@@ -1,0 +1,102 @@
+// Runs one writing operation of the program, without a window, for the crash table: the table kills it at each
+// of its system calls in turn. Before the operation it makes one getppid() call, which nothing else here makes,
+// so the table can tell the operation's system calls from those of starting up.
+//
+//   crash_helper <operation> <working folder> <profile folder> <slot> [argument]
+//     save <slot> <name>          Save slot with the name
+//     saveas <slot> <name> <copy> (the copy's path follows the name, separated by a "|")
+//     import <slot> <file>        Import slot
+//     drop <slot> <file>          a file dropped on the slot's line
+//     restore <slot> <backup>     Restore backup
+//     names - <fingerprint|name>  record one name in the names file
+//     xname - <source|target|new XNAME>
+//     names-many - <prefix|count> record `count` names one after another (two of these run at once)
+//
+// Exit status: 0 when the operation succeeded, 1 with the reason on stderr otherwise.
+#include "slots/profileoperations.h"
+#include "slots/xnametool.h"
+#include "store/presetregistry.h"
+#include "store/userdirpaths.h"
+
+#include <QDir>
+#include <QString>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int fail(const QStringList& errors) {
+    for (const QString& error : errors)
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    return errors.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: crash_helper <operation> <working folder> <profile> <slot> <argument>\n");
+        return 2;
+    }
+    const QString operation = QString::fromLocal8Bit(argv[1]);
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    const QString profileFolder = QString::fromLocal8Bit(argv[3]);
+    const int slot = QString::fromLocal8Bit(argv[4]).toInt();
+    const QStringList args = QString::fromLocal8Bit(argv[5]).split(u'|');
+
+    ProfileState profile;
+    PresetRegistry registry;
+    UserDirPaths dirs;
+    ProfileOperations ops(profile, registry, dirs);
+    if (Status loaded = dirs.loadUserDirPaths(); !loaded)
+        return fail({loaded.error()});
+    if (operation != u"names"_s && operation != u"names-many"_s && operation != u"xname"_s) {
+        if (const auto opened = ops.openFolder(profileFolder); !opened.errors.isEmpty())
+            return fail(opened.errors);
+        ops.loadSlot(slot);
+    } else if (Status names = registry.loadSlotPresetNames(); !names) {
+        return fail({names.error()});
+    }
+
+    const BackupStamp started = localNow();
+    [[maybe_unused]] const pid_t marker = ::getppid();
+
+    if (operation == u"save"_s)
+        return fail(ops.saveSlot(args.value(0)).errors);
+    if (operation == u"saveas"_s)
+        return fail(ops.saveSlotAs(args.value(0), args.value(1)).errors);
+    if (operation == u"import"_s)
+        return fail(ops.importSlot(args.value(0), started).errors);
+    if (operation == u"drop"_s) {
+        if (Status droppable = ops.checkDrop(args.value(0), slot); !droppable)
+            return fail({droppable.error()});
+        return fail(ops.importDropped(args.value(0), started).errors);
+    }
+    if (operation == u"restore"_s)
+        return fail(ops.restoreBackup(args.value(0), started).errors);
+    if (operation == u"names"_s) {
+        const Status recorded = registry.recordName(args.value(0), args.value(1));
+        return fail(recorded ? QStringList() : QStringList{recorded.error()});
+    }
+    if (operation == u"names-many"_s) {
+        for (int i = 0; i < args.value(1).toInt(); ++i)
+            if (Status recorded = registry.recordName(args.value(0) + QString::number(i), u"name %1"_s.arg(i));
+                !recorded)
+                return fail({recorded.error()});
+        return 0;
+    }
+    if (operation == u"xname"_s) {
+        const auto opened = xnametool::openSerPreset(args.value(0));
+        if (!opened)
+            return fail({opened.error()});
+        const auto rewrite = xnametool::buildRewrite(args.value(0), *opened, args.value(2), u"front"_s, u"veh"_s);
+        if (!rewrite)
+            return fail({rewrite.error()});
+        const Status saved = xnametool::saveRewrite(args.value(1), *rewrite);
+        return fail(saved ? QStringList() : QStringList{saved.error()});
+    }
+    return fail({u"unknown operation %1"_s.arg(operation)});
+}
