@@ -109,6 +109,11 @@ bool ProfileOperations::rescan(Outcome& out) {
     return true;
 }
 
+void ProfileOperations::relist(Outcome& out) {
+    m_lines = displayLines(m_profile.presetSlotList, m_registry);
+    out.rescanned = true;
+}
+
 void ProfileOperations::rememberDirectory(const QString& key, const QString& value, Outcome& out) {
     const Status saved = m_dirs.setAndSave(key, value);
     if (saved || m_dirPathsWriteProblemShown)
@@ -116,6 +121,17 @@ void ProfileOperations::rememberDirectory(const QString& key, const QString& val
     m_dirPathsWriteProblemShown = true;
     out.errors.append(saved.error() + u"\n\n"_s +
                       tr("The last used folders are not remembered; everything else works as usual."));
+}
+
+QString ProfileOperations::startFolder(const QString& key) const {
+    QString folder = m_dirs.value(key);
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString parent = winpath::directoryPart(folder);
+        if (parent == folder)
+            return {};
+        folder = parent;
+    }
+    return folder;
 }
 
 ProfileOperations::Outcome ProfileOperations::reportUnusableDirPathsFile(const QString& reason) {
@@ -411,5 +427,39 @@ ProfileOperations::Outcome ProfileOperations::importInto(const QString& chosen, 
     // A restore leaves the remembered import folder alone: the "Presets" folder is not where imports come from.
     if (recorded && kind != ImportKind::Restore)
         rememberDirectory(UserDirPaths::kImportSlotDir, winpath::directoryPart(chosen), out);
+    return out;
+}
+
+// Names to share
+
+ProfileOperations::Outcome ProfileOperations::mergeNamesFrom(const QString& path) {
+    Outcome out;
+    if (path.isEmpty())
+        return out;
+    const auto report = m_registry.mergeNamesFrom(path);
+    if (!report) {
+        out.errors.append(report.error());
+        return out;
+    }
+    out.notice = tr("Names added: %1\nKept, because you already had a name for the preset: %2\nNot usable: %3")
+                     .arg(report->added)
+                     .arg(report->kept)
+                     .arg(report->unusable);
+    if (report->unusable > 0)
+        out.notice += u"\n"_s + tr("The first one not usable: %1.").arg(report->firstUnusable);
+    if (report->added > 0)
+        relist(out);
+    return out;
+}
+
+ProfileOperations::Outcome ProfileOperations::exportNames(const QString& target) {
+    Outcome out;
+    if (target.isEmpty())
+        return out;
+    if (Status written = m_registry.exportNames(target); !written) {
+        out.errors.append(written.error());
+        return out;
+    }
+    out.status = tr("Names exported to %1").arg(displayPath(target, kStatusPathThreshold));
     return out;
 }

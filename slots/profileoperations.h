@@ -32,8 +32,10 @@ class ProfileOperations {
         bool reloadEditor = false; // the selected slot goes into the name editor again
         bool scanFailed = false;   // the "Presets" folder could not be listed: no line may stay selected
         QStringList errors;        // one error box each, in this order
-        QString status;            // for the status line; none when empty
-        bool proceed = true;       // for a check made before a dialog: false when the operation ends there
+        QString notice;            // an information box after the error boxes; none when empty
+        QString noticeTitle;
+        QString status;      // for the status line; none when empty
+        bool proceed = true; // for a check made before a dialog: false when the operation ends there
     };
     // What the name editor shows for the selected slot.
     struct EditorLoad {
@@ -82,6 +84,15 @@ class ProfileOperations {
     QString presetName(const SlotFile& file) const;
     QString presetName(QByteArrayView head) const;
 
+    // Tools: names from another names file added where the user has none, and the user's names written to a file
+    // of their choice. Both go through the lock of the names file.
+    Outcome mergeNamesFrom(const QString& path);
+    Outcome exportNames(const QString& target);
+
+    // Where the chooser for `key` (a remembered folder of UserDirPaths) opens: the remembered folder, or the
+    // nearest of its parents that still exists; "" when nothing is remembered or nothing of it is left.
+    QString startFolder(const QString& key) const;
+
     // The remembered-directories file could not be read at start-up: the reason, told once.
     Outcome reportUnusableDirPathsFile(const QString& reason);
 
@@ -91,6 +102,8 @@ class ProfileOperations {
     Outcome importInto(const QString& chosen, const BackupStamp& started, ImportKind kind);
     // Scans the open folder into the slot table and its lines. False when the folder could not be listed.
     bool rescan(Outcome& out);
+    // The lines again from the slot table as it is, for names that changed.
+    void relist(Outcome& out);
     void rememberDirectory(const QString& key, const QString& value, Outcome& out);
     bool recordName(const QString& fingerprint, const QString& name, Outcome& out);
     // After a slot file was found changed since the scan: the message, and the list made true again.

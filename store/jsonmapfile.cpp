@@ -80,18 +80,53 @@ Status JsonMapFile::set(const QString& key, const QString& value) {
     return write();
 }
 
+Status JsonMapFile::refresh() {
+    if (!changedOnDisk())
+        return Status::success();
+    // Another program wrote the file (or removed it, and then the table is written back whole).
+    QString reason;
+    if (read(&reason) == Read::Unusable)
+        return keepUnusableFile();
+    return Status::success();
+}
+
+Result<QStringList> JsonMapFile::addMissing(const QList<OrderedStringMap::Entry>& members) {
+    using R = Result<QStringList>;
+    const SharedLock::Hold hold = SharedLock::hold(folder());
+    if (!hold.ok())
+        return R::failure(hold.error());
+    if (Status refreshed = refresh(); !refreshed)
+        return R::failure(refreshed.error());
+    QStringList added;
+    for (const auto& [key, value] : members) {
+        if (m_table.indexOf(key))
+            continue;
+        m_unwritten.set(key, value);
+        m_table.set(key, value);
+        added.append(key);
+    }
+    if (added.isEmpty())
+        return R::success(added);
+    if (Status written = write(); !written)
+        return R::failure(written.error());
+    return R::success(added);
+}
+
+Status JsonMapFile::writeCopy(const QString& target) {
+    const SharedLock::Hold hold = SharedLock::hold(folder());
+    if (!hold.ok())
+        return Status::failure(hold.error());
+    if (Status refreshed = refresh(); !refreshed)
+        return refreshed;
+    return writeFileAtomically(target, jsonmap::encode(m_table));
+}
+
 Status JsonMapFile::write() {
     const SharedLock::Hold hold = SharedLock::hold(folder());
     if (!hold.ok())
         return Status::failure(hold.error());
-    if (changedOnDisk()) {
-        // Another program wrote the file (or removed it, and then the table is written back whole).
-        QString reason;
-        if (read(&reason) == Read::Unusable) {
-            if (Status kept = keepUnusableFile(); !kept)
-                return kept;
-        }
-    }
+    if (Status refreshed = refresh(); !refreshed)
+        return refreshed;
     // The unwritten changes go into the text line by line; anything else is encoded whole.
     bool spliced = m_text.has_value();
     for (const auto& [key, value] : m_unwritten.entries()) {

@@ -31,6 +31,11 @@ class JsonMapFile {
     Status set(const QString& key, const QString& value);
     // Writes the file with every change not yet written (none: the table as it is).
     Status write();
+    // Adds each member whose key the table does not hold (the file read again first, under the lock) and writes
+    // the file. Gives the keys added; none added writes nothing.
+    Result<QStringList> addMissing(const QList<OrderedStringMap::Entry>& members);
+    // Writes the table, as the file holds it now with the changes not yet written, to another file.
+    Status writeCopy(const QString& target);
 
     // True when the file is not as this program last read or wrote it (another program wrote it, or it is gone).
     bool changedOnDisk() const { return FileStamp::of(m_path) != m_known; }
@@ -42,6 +47,8 @@ class JsonMapFile {
   private:
     enum class Read { Absent, Loaded, Unusable };
     Read read(QString* reason);
+    // Under the lock: the table as the file holds it now (read again when another program wrote it).
+    Status refresh();
     Status keepUnusableFile();
 
     QString m_path;

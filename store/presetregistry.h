@@ -42,6 +42,18 @@ class PresetRegistry {
     // An unusable file: nothing changes either, and the reason is given.
     Status loadSlotPresetNames();
 
+    // Names from another names file: each is added when the user has no name for its preset yet; a name the user
+    // has (or a stock name) is never changed.
+    struct MergeReport {
+        int added = 0;
+        int kept = 0;     // the user (or the stock table) already had a name for it
+        int unusable = 0; // not a fingerprint and a name a preset can carry
+        QString firstUnusable;
+    };
+    Result<MergeReport> mergeNamesFrom(const QString& path);
+    // Writes the user's names, as the names file holds them now, to `target` in the same layout.
+    Status exportNames(const QString& target);
+
     // True when another program changed or removed the file since this one last read or wrote it.
     bool namesFileChanged() const { return m_file.changedOnDisk(); }
 

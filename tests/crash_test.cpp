@@ -23,13 +23,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The system calls at which a kill is tried, one after another.
-const QStringList kCalls = {u"openat"_s, u"write"_s,     u"close"_s,     u"fsync"_s,     u"fdatasync"_s,
-                            u"rename"_s, u"renameat"_s,  u"renameat2"_s, u"link"_s,      u"linkat"_s,
-                            u"unlink"_s, u"unlinkat"_s,  u"ftruncate"_s, u"fchmod"_s,    u"fchmodat"_s,
-                            u"chmod"_s,  u"pwrite64"_s};
+const QStringList kCalls = {u"openat"_s,    u"write"_s,     u"close"_s,    u"fsync"_s,  u"fdatasync"_s, u"rename"_s,
+                            u"renameat"_s,  u"renameat2"_s, u"link"_s,     u"linkat"_s, u"unlink"_s,    u"unlinkat"_s,
+                            u"ftruncate"_s, u"fchmod"_s,    u"fchmodat"_s, u"chmod"_s,  u"pwrite64"_s};
 
-const QByteArray kNamesFile = "{\n    \"" + QByteArray(32, 'a') + "\": \"one\",\n    \"" + QByteArray(32, 'b') +
-                              "\": \"two\"\n}";
+const QByteArray kNamesFile =
+    "{\n    \"" + QByteArray(32, 'a') + "\": \"one\",\n    \"" + QByteArray(32, 'b') + "\": \"two\"\n}";
 
 QByteArray withName(const QByteArray& bytes, const char* name) {
     return bytes.left(40) + QByteArray(name).leftJustified(32, '\0') + bytes.mid(72);
@@ -173,17 +172,37 @@ TEST_F(CrashTable, everyWritingOperationLeavesEveryFileWhole) {
     qToLittleEndian<qint16>(700, rewrite.data() + 28);
     const Case cases[] = {
         {"Save slot", u"save"_s, 3, u"Zed"_s, {files.gti, withName(files.gti, "Zed")}, {}, {}},
-        {"Save slot as", u"saveas"_s, 3, u"Zed|{root}/copy.bin"_s, {files.gti}, u"copy.bin"_s,
+        {"Save slot as",
+         u"saveas"_s,
+         3,
+         u"Zed|{root}/copy.bin"_s,
+         {files.gti},
+         u"copy.bin"_s,
          {QByteArray(), withName(files.gti, "Zed")}},
-        {"Save slot as onto the slot file", u"saveas"_s, 3, u"Zed|{root}/profile/Presets/03.bin"_s,
-         {files.gti, withName(files.gti, "Zed")}, {}, {}},
+        {"Save slot as onto the slot file",
+         u"saveas"_s,
+         3,
+         u"Zed|{root}/profile/Presets/03.bin"_s,
+         {files.gti, withName(files.gti, "Zed")},
+         {},
+         {}},
         {"Import slot", u"import"_s, 3, u"{root}/pick.bin"_s, {files.gti, files.picked}, {}, {}},
         {"a drop", u"drop"_s, 3, u"{root}/pick.bin"_s, {files.gti, files.picked}, {}, {}},
-        {"Restore backup", u"restore"_s, 3, u"{root}/profile/Presets/03_2024-01-01 10-00-00.bak"_s,
-         {files.gti, files.older}, {}, {}},
+        {"Restore backup",
+         u"restore"_s,
+         3,
+         u"{root}/profile/Presets/03_2024-01-01 10-00-00.bak"_s,
+         {files.gti, files.older},
+         {},
+         {}},
         {"the names file", u"names"_s, 0, QString(32, u'c') + u"|three"_s, {files.gti}, {}, {}},
-        {"the XNAME tool onto its source", u"xname"_s, 0, u"{root}/serialized.bin|{root}/serialized.bin|GTIX"_s,
-         {files.gti}, u"serialized.bin"_s, {serialized(), rewrite}},
+        {"the XNAME tool onto its source",
+         u"xname"_s,
+         0,
+         u"{root}/serialized.bin|{root}/serialized.bin|GTIX"_s,
+         {files.gti},
+         u"serialized.bin"_s,
+         {serialized(), rewrite}},
     };
     for (const Case& c : cases) {
         killAtEveryCall(c);

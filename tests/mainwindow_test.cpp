@@ -74,17 +74,19 @@ TEST_F(MainWindowStart, controlsHaveTheirTextsTooltipsAndInitialStates) {
     EXPECT_EQ(status(), u"Ready"_s);
 }
 
-TEST_F(MainWindowStart, toolsMenuHasTwoEntriesAndASeparator) {
+TEST_F(MainWindowStart, toolsMenuHasItsToolsThenASeparatorAndAbout) {
     QMenu* menu = child<QToolButton>("toolsMenuBtn")->menu();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->isTearOffEnabled());
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_EQ(actions.size(), 5);
     EXPECT_EQ(actions[0]->text(), u"Change XNAME in serialized preset file...\tCtrl-Shift-C"_s);
-    EXPECT_TRUE(actions[1]->isSeparator());
-    EXPECT_EQ(actions[2]->text(), u"About...\tF1"_s);
-    EXPECT_FALSE(actions[0]->icon().isNull());
-    EXPECT_FALSE(actions[2]->icon().isNull());
+    EXPECT_EQ(actions[1]->text(), u"Merge names from file..."_s);
+    EXPECT_EQ(actions[2]->text(), u"Export names..."_s);
+    EXPECT_TRUE(actions[3]->isSeparator());
+    EXPECT_EQ(actions[4]->text(), u"About...\tF1"_s);
+    for (int i : {0, 1, 2, 4})
+        EXPECT_FALSE(actions[i]->icon().isNull()) << i;
 }
 
 TEST_F(MainWindowStart, onlyOpenToolsXnameAndAboutShortcutsAct) {

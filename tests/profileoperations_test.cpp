@@ -236,3 +236,49 @@ TEST_F(Operations, dropChecksSayWhyAndChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Names from a friend's file: added where the user has none, never replacing one the user (or the game) has.
+TEST_F(Operations, mergedNamesAddWhatIsMissingAndKeepEveryNameTheUserHas) {
+    const QString stock = u"fae6f5587feb39f55be72ad7db315acd"_s; // M3GTRCAREERSTART
+    const QString mine = slotfile::fingerprint(gti), fresh = QString(32, u'f');
+    ASSERT_TRUE(a.registry.recordName(mine, u"My GTI"_s));
+    expectNoErrors(a.ops.openFolder(folder));
+    writeFile(cwd.file(u"friend.txt"_s), "{\n    \"" + mine.toLatin1() + "\": \"Friend's GTI\",\n    \"" +
+                                             fresh.toLatin1() + "\": \"Friend's new one\",\n    \"" + stock.toLatin1() +
+                                             "\": \"renamed stock\",\n    \"not a key\": \"x\",\n"
+                                             "    \"" +
+                                             QByteArray(32, 'e') + "\": \"" + QByteArray(40, 'L') + "\"\n}");
+    const auto out = a.ops.mergeNamesFrom(cwd.file(u"friend.txt"_s));
+    expectNoErrors(out);
+    EXPECT_EQ(out.notice, u"Names added: 1\nKept, because you already had a name for the preset: 2\nNot usable: 2\n"
+                          u"The first one not usable: \"not a key\" is not a preset's fingerprint."_s);
+    PresetRegistry reader;
+    ASSERT_TRUE(reader.loadSlotPresetNames());
+    EXPECT_EQ(reader.lookup(mine), u"My GTI"_s);
+    EXPECT_EQ(reader.lookup(fresh), u"Friend's new one"_s);
+    EXPECT_EQ(reader.userPresets().size(), 2);
+
+    // A file that is not a names file is refused with the reason, and nothing is written.
+    const QByteArray before = readFile(PresetRegistry::kFileName);
+    writeFile(cwd.file(u"notes.txt"_s), "shopping list");
+    const auto refused = a.ops.mergeNamesFrom(cwd.file(u"notes.txt"_s));
+    ASSERT_EQ(refused.errors.size(), 1);
+    EXPECT_TRUE(refused.errors[0].startsWith(u"The file "_s) && refused.errors[0].contains(u"is not a names file"_s))
+        << refused.errors[0];
+    EXPECT_TRUE(refused.notice.isEmpty());
+    EXPECT_EQ(readFile(PresetRegistry::kFileName), before);
+}
+
+TEST_F(Operations, exportedNamesAreTheNamesFileAsItIsNow) {
+    ASSERT_TRUE(a.registry.recordName(QString(32, u'a'), u"mine"_s));
+    Window b;
+    ASSERT_TRUE(b.registry.recordName(QString(32, u'b'), u"another window's"_s));
+    const auto out = a.ops.exportNames(cwd.file(u"shared.txt"_s));
+    expectNoErrors(out);
+    EXPECT_EQ(readFile(cwd.file(u"shared.txt"_s)), readFile(PresetRegistry::kFileName));
+    EXPECT_TRUE(out.status.startsWith(u"Names exported to "_s));
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "slots/slottable.h"
 #include "support/windowfixture.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 
@@ -188,6 +189,52 @@ TEST_F(SlotOperations, importIntoUpperCaseSlotKeepsItsSpelling) {
     EXPECT_EQ(files[0], u"02.BIN"_s);
     EXPECT_TRUE(files[1].endsWith(u".bak"_s));
     EXPECT_EQ(readFile(slotPath(upper, files[1])), gti);
+}
+
+// Each chooser opens where the user last was: the profile chooser at the last profile, Import slot in the last
+// import folder, Save slot as in the last export folder; a folder that is gone gives way to its nearest parent.
+TEST_F(SlotOperations, choosersStartWhereTheUserLastWas) {
+    ASSERT_EQ(dirs.userDirPaths().value(UserDirPaths::kImportSlotDir), QString()); // nothing remembered yet
+    select(3);
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.last().startFolder, QString());
+
+    QDir().mkpath(cwd.file(u"imports/deep"_s));
+    QDir().mkpath(cwd.file(u"exports/deep"_s));
+    writeFile(cwd.file(u"imports/deep/pick.bin"_s), presetBytes("GTI", "picked", 50));
+    dialogs.answers = {cwd.file(u"imports/deep/pick.bin"_s), cwd.file(u"exports/deep/copy.bin"_s)};
+    press(Qt::Key_I, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    dialogs.asked.clear();
+
+    press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.last().startFolder, folder);
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.last().startFolder, cwd.file(u"imports/deep"_s));
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.last().startFolder, cwd.file(u"exports/deep"_s));
+    EXPECT_EQ(dialogs.last().proposedName, u"picked"_s);
+
+    QDir(cwd.file(u"imports/deep"_s)).removeRecursively();
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.last().startFolder, cwd.file(u"imports"_s));
+}
+
+TEST_F(SlotOperations, mergedNamesShowAtOnceAndTheCountsAreTold) {
+    writeFile(cwd.file(u"friend.txt"_s), "{\"" + fp(gti).toLatin1() + "\": \"Friend's GTI\"}");
+    dialogs.answers.push_back(cwd.file(u"friend.txt"_s));
+    window->findChild<QAction*>(u"mergeNamesAction"_s)->trigger();
+    ASSERT_EQ(dialogs.kinds(), (QStringList{u"open"_s, u"information"_s}));
+    EXPECT_EQ(dialogs.asked[0].title, u"Merge names from file"_s);
+    EXPECT_EQ(dialogs.last().title, u"Merge names from file"_s);
+    EXPECT_TRUE(dialogs.last().text.startsWith(u"Names added: 1\n"_s)) << dialogs.last().text;
+    EXPECT_EQ(lines().mid(3), (QStringList{u"03 - GTI (Friend's GTI)"_s, u"04 - GTI (Friend's GTI)"_s}));
+
+    dialogs.answers.push_back(cwd.file(u"exported.txt"_s));
+    window->findChild<QAction*>(u"exportNamesAction"_s)->trigger();
+    EXPECT_EQ(dialogs.last().proposedName, u"Slotmark_userPresets.txt"_s);
+    EXPECT_EQ(readFile(cwd.file(u"exported.txt"_s)), readFile(PresetRegistry::kFileName));
+    EXPECT_TRUE(status().startsWith(u"Names exported to "_s));
 }
 
 TEST_F(SlotOperations, cancelledDialogsChangeNothing) {

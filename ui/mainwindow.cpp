@@ -2,6 +2,7 @@
 
 #include "base/pathshortening.h"
 #include "slots/xnametool.h"
+#include "store/userdirpaths.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
 #include "ui/nameentryrule.h"
@@ -126,12 +127,18 @@ void MainWindow::buildControls() {
     QAction* change = menu->addAction(icons::named(u"changexname"_s),
                                       tr("Change XNAME in serialized preset file...") + u"\tCtrl-Shift-C"_s);
     change->setObjectName(u"changeXnameAction"_s);
+    QAction* merge = menu->addAction(icons::named(u"import"_s), tr("Merge names from file..."));
+    merge->setObjectName(u"mergeNamesAction"_s);
+    QAction* exportAction = menu->addAction(icons::named(u"saveas"_s), tr("Export names..."));
+    exportAction->setObjectName(u"exportNamesAction"_s);
     menu->addSeparator();
     QAction* about = menu->addAction(icons::named(u"about"_s), tr("About...") + u"\tF1"_s);
     about->setObjectName(u"aboutAction"_s);
     m_toolsBtn->setMenu(menu);
     connect(change, &QAction::triggered, this, &MainWindow::changeSerPresetXname);
     connect(about, &QAction::triggered, this, &MainWindow::aboutDlg);
+    connect(merge, &QAction::triggered, this, &MainWindow::mergeNamesFromFile);
+    connect(exportAction, &QAction::triggered, this, &MainWindow::exportNames);
     connect(m_openBtn, &QToolButton::clicked, this, &MainWindow::openFilesFolder);
     connect(m_reloadBtn, &QToolButton::clicked, this, &MainWindow::reloadFilesFolder);
 
@@ -275,6 +282,8 @@ void MainWindow::present(const ProfileOperations::Outcome& outcome) {
     }
     for (const QString& error : outcome.errors)
         showError(error);
+    if (!outcome.notice.isEmpty())
+        m_dialogs.information(this, outcome.noticeTitle, outcome.notice);
     if (!outcome.status.isEmpty())
         showStatus(outcome.status);
 }
@@ -339,7 +348,8 @@ void MainWindow::reportUnusableDirPathsFile(const QString& reason) {
 // Handlers
 
 void MainWindow::openFilesFolder() {
-    present(m_ops.openFolder(m_dialogs.chooseDirectory(this, tr("Choose profile folder"))));
+    present(m_ops.openFolder(m_dialogs.chooseDirectory(this, tr("Choose profile folder"),
+                                                       m_ops.startFolder(UserDirPaths::kOpenProfileDir))));
 }
 
 void MainWindow::reloadFilesFolder() {
@@ -370,8 +380,8 @@ void MainWindow::saveSlotAs() {
         present(checked);
         return;
     }
-    const QString target =
-        m_dialogs.saveFile(this, tr("Save NFSMW preset as..."), FileFilters::savePreset(), name, u"bin"_s);
+    const QString target = m_dialogs.saveFile(this, tr("Save NFSMW preset as..."), FileFilters::savePreset(), name,
+                                              u"bin"_s, m_ops.startFolder(UserDirPaths::kExportSlotDir));
     if (!target.isEmpty())
         present(m_ops.saveSlotAs(name, target));
 }
@@ -381,7 +391,8 @@ void MainWindow::importSlot() {
     const BackupStamp started = localNow();
     if (!slotOperationAvailable())
         return;
-    const QString chosen = m_dialogs.openFile(this, tr("Import preset"), FileFilters::importPreset());
+    const QString chosen = m_dialogs.openFile(this, tr("Import preset"), FileFilters::importPreset(),
+                                              m_ops.startFolder(UserDirPaths::kImportSlotDir));
     if (!chosen.isEmpty())
         present(m_ops.importSlot(chosen, started));
 }
@@ -416,7 +427,9 @@ void MainWindow::changeSerPresetXname() {
     // The dialog is modal; this also keeps a second start out while it is open.
     if (m_xnameToolRunning)
         return;
-    const QString path = m_dialogs.openFile(this, tr("Open your serialized preset"), FileFilters::serializedPreset());
+    // The XNAME tool works on any file, anywhere: its dialogs open where the system opens them.
+    const QString path =
+        m_dialogs.openFile(this, tr("Open your serialized preset"), FileFilters::serializedPreset(), QString());
     if (path.isEmpty())
         return;
     auto parsed = xnametool::openSerPreset(path);
@@ -428,6 +441,19 @@ void MainWindow::changeSerPresetXname() {
     XnameDialog dialog(path, std::move(parsed.value()), m_dialogs, this);
     m_dialogs.runModal(dialog);
     m_xnameToolRunning = false;
+}
+
+void MainWindow::mergeNamesFromFile() {
+    const QString path = m_dialogs.openFile(this, tr("Merge names from file"), FileFilters::namesFile(), QString());
+    ProfileOperations::Outcome merged = m_ops.mergeNamesFrom(path);
+    merged.noticeTitle = tr("Merge names from file");
+    present(merged);
+}
+
+void MainWindow::exportNames() {
+    const QString target = m_dialogs.saveFile(this, tr("Export names"), FileFilters::namesFile(),
+                                              u"Slotmark_userPresets.txt"_s, u"txt"_s, QString());
+    present(m_ops.exportNames(target));
 }
 
 void MainWindow::toolsMenuKbind() {

@@ -34,6 +34,8 @@ class MainWindow final : public QWidget {
     void importSlot();
     void restoreBackup();
     void changeSerPresetXname();
+    void mergeNamesFromFile();
+    void exportNames();
 
     void aboutDlg();
     void toolsMenuKbind();

@@ -1,25 +1,38 @@
 #include "ui/qtdialogs.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
-QString QtDialogs::chooseDirectory(QWidget* parent, const QString& title) {
-    return QFileDialog::getExistingDirectory(parent, title);
+QString QtDialogs::chooseDirectory(QWidget* parent, const QString& title, const QString& startFolder) {
+    QFileDialog dialog(parent, title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!startFolder.isEmpty()) {
+        // The folder's parent, with the folder itself selected.
+        const QFileInfo folder(startFolder);
+        dialog.setDirectory(folder.absolutePath());
+        dialog.selectFile(folder.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
-QString QtDialogs::openFile(QWidget* parent, const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+QString QtDialogs::openFile(QWidget* parent, const QString& title, const QString& filter, const QString& startFolder) {
+    return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
 }
 
 QString QtDialogs::saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& proposedName,
-                            const QString& defaultSuffix) {
-    QFileDialog dialog(parent, title, QString(), filter);
+                            const QString& defaultSuffix, const QString& startFolder) {
+    QFileDialog dialog(parent, title, startFolder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
     if (!proposedName.isEmpty())
-        dialog.selectFile(proposedName);
+        dialog.selectFile(startFolder.isEmpty() ? proposedName : QDir(startFolder).filePath(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

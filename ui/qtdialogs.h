@@ -2,13 +2,13 @@
 
 #include "ui/dialogs.h"
 
-// The real dialogs. No dialog is given a starting folder.
+// The real dialogs: the system's own where it has them.
 class QtDialogs final : public Dialogs {
   public:
-    QString chooseDirectory(QWidget* parent, const QString& title) override;
-    QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    QString chooseDirectory(QWidget* parent, const QString& title, const QString& startFolder) override;
+    QString openFile(QWidget* parent, const QString& title, const QString& filter, const QString& startFolder) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& proposedName,
-                     const QString& defaultSuffix) override;
+                     const QString& defaultSuffix, const QString& startFolder) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void runModal(QDialog& dialog) override;

@@ -127,7 +127,7 @@ void XnameDialog::chgSerPreXnameOk() {
         return;
     }
     const QString target = m_dialogs.saveFile(this, tr("Save NFSMW serialized preset as..."),
-                                              FileFilters::serializedPreset(), QString(), u"bin"_s);
+                                              FileFilters::serializedPreset(), QString(), u"bin"_s, QString());
     if (target.isEmpty())
         return;
     if (Status written = xnametool::saveRewrite(target, *rewritten); !written) {

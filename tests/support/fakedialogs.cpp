@@ -31,34 +31,34 @@ QStringList FakeDialogs::kinds() const {
     return list;
 }
 
-QString FakeDialogs::chooseDirectory(QWidget*, const QString& title) {
-    asked.push_back({u"directory"_s, title, {}, {}, {}, {}});
+QString FakeDialogs::chooseDirectory(QWidget*, const QString& title, const QString& startFolder) {
+    asked.push_back({u"directory"_s, title, {}, {}, {}, {}, startFolder});
     return nextAnswer();
 }
 
-QString FakeDialogs::openFile(QWidget*, const QString& title, const QString& filter) {
-    asked.push_back({u"open"_s, title, filter, {}, {}, {}});
+QString FakeDialogs::openFile(QWidget*, const QString& title, const QString& filter, const QString& startFolder) {
+    asked.push_back({u"open"_s, title, filter, {}, {}, {}, startFolder});
     return nextAnswer();
 }
 
 QString FakeDialogs::saveFile(QWidget*, const QString& title, const QString& filter, const QString& proposedName,
-                              const QString& defaultSuffix) {
-    asked.push_back({u"save"_s, title, filter, proposedName, defaultSuffix, {}});
+                              const QString& defaultSuffix, const QString& startFolder) {
+    asked.push_back({u"save"_s, title, filter, proposedName, defaultSuffix, {}, startFolder});
     return nextAnswer();
 }
 
 void FakeDialogs::error(QWidget*, const QString& title, const QString& text) {
-    asked.push_back({u"error"_s, title, {}, {}, {}, text});
+    asked.push_back({u"error"_s, title, {}, {}, {}, text, {}});
     if (printErrors)
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));
 }
 
 void FakeDialogs::information(QWidget*, const QString& title, const QString& text) {
-    asked.push_back({u"information"_s, title, {}, {}, {}, text});
+    asked.push_back({u"information"_s, title, {}, {}, {}, text, {}});
 }
 
 void FakeDialogs::runModal(QDialog& dialog) {
-    asked.push_back({u"modal"_s, dialog.windowTitle(), {}, {}, {}, {}});
+    asked.push_back({u"modal"_s, dialog.windowTitle(), {}, {}, {}, {}, {}});
     dialog.show();
     // As exec() would: the dialog has the focus before the user acts.
     const QDeadlineTimer deadline(5000);

@@ -20,6 +20,7 @@ class FakeDialogs final : public Dialogs {
         QString proposedName;
         QString defaultSuffix;
         QString text;
+        QString startFolder;
     };
 
     // Answers for the directory, open and save dialogs, in the order they are asked; none left means Cancel.
@@ -36,10 +37,10 @@ class FakeDialogs final : public Dialogs {
     QStringList kinds() const;
     const Asked& last() const { return asked.back(); }
 
-    QString chooseDirectory(QWidget* parent, const QString& title) override;
-    QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    QString chooseDirectory(QWidget* parent, const QString& title, const QString& startFolder) override;
+    QString openFile(QWidget* parent, const QString& title, const QString& filter, const QString& startFolder) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& proposedName,
-                     const QString& defaultSuffix) override;
+                     const QString& defaultSuffix, const QString& startFolder) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void runModal(QDialog& dialog) override;
