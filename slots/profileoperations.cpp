@@ -75,6 +75,7 @@ ProfileOperations::Outcome ProfileOperations::openSameOrNew(const QString& folde
     }
     // An open or reload tells every slot that cannot be read, also when it was told before.
     m_reportedScanProblems.clear();
+    m_folderGoneShown = false;
     rescan(out);
     return out;
 }
@@ -82,6 +83,7 @@ ProfileOperations::Outcome ProfileOperations::openSameOrNew(const QString& folde
 bool ProfileOperations::rescan(Outcome& out) {
     ScanResult scan = scanPresetsFolder(m_profile.openFolderPath);
     m_profile.presetSlotList = std::move(scan.table);
+    m_listedNames = std::move(scan.names);
     m_lines = displayLines(m_profile.presetSlotList, m_registry);
     out.rescanned = true;
     if (!scan.complete()) {
@@ -229,6 +231,7 @@ ProfileOperations::Outcome ProfileOperations::saveSlot(const QString& nameText) 
         out.errors.append(written.status.error());
         return out;
     }
+    noteOwnWrite(slotFilePath());
     const bool recorded = recordName(fingerprint, nameText, out);
     const bool scanned = rescan(out);
     out.reloadEditor = true;
@@ -287,6 +290,7 @@ ProfileOperations::Outcome ProfileOperations::saveSlotAs(const QString& nameText
         out.errors.append(written.error());
         return out;
     }
+    noteOwnWrite(target);
     const bool recorded = recordName(fingerprint, nameText, out);
     const bool scanned = rescan(out);
     out.reloadEditor = true;
@@ -414,6 +418,7 @@ ProfileOperations::Outcome ProfileOperations::importInto(const QString& chosen, 
         out.errors.append(replaced.error());
         return out;
     }
+    noteOwnWrite(target);
     // The imported file's own name, under the fingerprint of its bytes 72..655.
     const bool recorded =
         recordName(slotfile::md5Hex(slotfile::fingerprintRegionOf(*bytes)), slotfile::readName(*bytes), out);
@@ -461,5 +466,77 @@ ProfileOperations::Outcome ProfileOperations::exportNames(const QString& target)
         return out;
     }
     out.status = tr("Names exported to %1").arg(displayPath(target, kStatusPathThreshold));
+    return out;
+}
+
+// Following the files
+
+void ProfileOperations::noteOwnWrite(const QString& path) {
+    m_ownWrites.insert(QFileInfo(path).absoluteFilePath(), FileStamp::of(path));
+}
+
+ProfileOperations::WatchList ProfileOperations::watchList() const {
+    WatchList list;
+    if (m_profile.openFolderPath.isEmpty() || m_folderGoneShown)
+        return list;
+    const QString presets = QFileInfo(presetsFolder(m_profile.openFolderPath)).absoluteFilePath();
+    list.folders = {presets, QFileInfo(m_registry.filePath()).absolutePath()};
+    list.files.append(m_registry.filePath());
+    for (const Slot& slot : m_profile.presetSlotList) {
+        if (list.files.size() > kWatchedSlotFiles)
+            break;
+        if (slot.file)
+            list.files.append(presets + u'/' + slot.file->fileName);
+    }
+    return list;
+}
+
+ProfileOperations::Outcome ProfileOperations::followChanges(const QStringList& files, const QStringList& folders) {
+    Outcome out;
+    if (m_profile.openFolderPath.isEmpty() || m_folderGoneShown)
+        return out;
+    const QString presets = QFileInfo(presetsFolder(m_profile.openFolderPath)).absoluteFilePath();
+    // The folder's names: only a slot file or a backup that came or went counts.
+    bool slotsChanged = false;
+    if (folders.contains(presets)) {
+        const auto names = slotAndBackupNames(m_profile.openFolderPath);
+        if (!names) {
+            m_folderGoneShown = true;
+            out.stopWatching = true;
+            out.errors.append(tr("The folder %1 cannot be read any more (was its drive removed?). The list shows the "
+                                 "slots as they were; Reload folder reads them again once the folder is back.")
+                                  .arg(nativePath(presets)));
+            return out;
+        }
+        slotsChanged = *names != m_listedNames;
+    }
+    bool namesChanged = false;
+    for (const QString& file : files) {
+        if (file == m_registry.filePath()) {
+            namesChanged = m_registry.namesFileChanged();
+            continue;
+        }
+        // A slot file written in place, or replaced: unless this program's own write left it so.
+        const auto own = m_ownWrites.constFind(file);
+        if (own == m_ownWrites.cend() || *own != FileStamp::of(file))
+            slotsChanged = true;
+    }
+    if (!namesChanged && folders.contains(QFileInfo(m_registry.filePath()).absolutePath()))
+        namesChanged = m_registry.namesFileChanged();
+    if (namesChanged) {
+        if (Status loaded = m_registry.loadSlotPresetNames(); !loaded && !m_namesFileProblemShown) {
+            m_namesFileProblemShown = true;
+            out.errors.append(loaded.error());
+        }
+        relist(out);
+    }
+    if (slotsChanged) {
+        const Slot* before = m_profile.filledSlot(m_profile.selectedSlot);
+        const QString fingerprint = before ? before->file->fingerprint : QString();
+        rescan(out);
+        const Slot* after = m_profile.filledSlot(m_profile.selectedSlot);
+        out.selectedSlotChanged =
+            (after ? after->file->fingerprint : QString()) != fingerprint || (before == nullptr) != (after == nullptr);
+    }
     return out;
 }

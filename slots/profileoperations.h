@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/fileio.h"
 #include "base/result.h"
 #include "slots/backupname.h"
 #include "slots/backups.h"
 #include "slots/profilestate.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +36,10 @@ class ProfileOperations {
         QStringList errors;        // one error box each, in this order
         QString notice;            // an information box after the error boxes; none when empty
         QString noticeTitle;
-        QString status;      // for the status line; none when empty
-        bool proceed = true; // for a check made before a dialog: false when the operation ends there
+        QString status;                   // for the status line; none when empty
+        bool proceed = true;              // for a check made before a dialog: false when the operation ends there
+        bool selectedSlotChanged = false; // the selected slot holds another preset than before (followChanges)
+        bool stopWatching = false;        // the folder is gone: nothing more to watch until it is opened again
     };
     // What the name editor shows for the selected slot.
     struct EditorLoad {
@@ -84,6 +88,20 @@ class ProfileOperations {
     QString presetName(const SlotFile& file) const;
     QString presetName(QByteArrayView head) const;
 
+    // Following the files while the folder is open: what to watch, and what the changes told by the watch
+    // (FolderWatch::settled) mean. Changes this program made itself are recognised and cause nothing; a slot file,
+    // a backup or the names file written by another program (the game, another window) gives the list as the
+    // files now are. A folder that vanished is told once.
+    struct WatchList {
+        QStringList folders;
+        QStringList files;
+    };
+    WatchList watchList() const;
+    Outcome followChanges(const QStringList& files, const QStringList& folders);
+    // At most this many slot files are watched one by one (the system's watches are limited); the folder itself
+    // is always watched.
+    static constexpr int kWatchedSlotFiles = 1000;
+
     // Tools: names from another names file added where the user has none, and the user's names written to a file
     // of their choice. Both go through the lock of the names file.
     Outcome mergeNamesFrom(const QString& path);
@@ -116,7 +134,13 @@ class ProfileOperations {
     PresetRegistry& m_registry;
     UserDirPaths& m_dirs;
     QStringList m_lines;
+    // This program's own writes to the slot file at a path, as the file was right after them.
+    void noteOwnWrite(const QString& path);
+
     QStringList m_reportedScanProblems; // told after the last open or reload; told again only when they change
+    QStringList m_listedNames;          // the slot files and backups the last scan saw
+    QHash<QString, FileStamp> m_ownWrites;
+    bool m_folderGoneShown = false;
     bool m_namesFileProblemShown = false;
     bool m_dirPathsProblemShown = false;
     bool m_dirPathsWriteProblemShown = false;

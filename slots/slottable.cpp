@@ -93,6 +93,7 @@ ScanResult scanPresetsFolder(const QString& folder) {
     };
     for (const FolderEntry& entry : *entries) {
         if (const auto number = slotNumberOf(entry.name)) {
+            result.names.append(entry.name);
             Found& slot = at(*number);
             if (slot.entry) {
                 if (slot.spellings.isEmpty())
@@ -105,11 +106,14 @@ ScanResult scanPresetsFolder(const QString& folder) {
             slot.entry = &entry;
         } else if (entry.name.endsWith(u".bak"_s)) {
             // A slot that lost its file keeps a line while it has backups, so it can be restored.
-            if (const auto label = backupLabelOf(entry.name))
+            if (const auto label = backupLabelOf(entry.name)) {
+                result.names.append(entry.name);
                 if (const auto number = slotNumberOf(QString(*label + u".bin"_s)))
                     at(*number).hasBackups = true;
+            }
         }
     }
+    result.names.sort();
 
     HeadReader reader(presets, slotfile::kRegionOffset + slotfile::kRegionSize);
     result.table.reserve(found.size());
@@ -134,6 +138,18 @@ ScanResult scanPresetsFolder(const QString& folder) {
         result.table.push_back(std::move(slot));
     }
     return result;
+}
+
+std::optional<QStringList> slotAndBackupNames(const QString& folder) {
+    const auto entries = listFolder(presetsFolder(folder));
+    if (!entries)
+        return std::nullopt;
+    QStringList names;
+    for (const FolderEntry& entry : *entries)
+        if (slotNumberOf(entry.name) || (entry.name.endsWith(u".bak"_s) && backupLabelOf(entry.name)))
+            names.append(entry.name);
+    names.sort();
+    return names;
 }
 
 QString displayLine(const Slot& slot, const PresetRegistry& registry) {

@@ -48,9 +48,14 @@ struct ScanResult {
     std::vector<Slot> table;
     QString error;
     QStringList twoSpellings; // "Slot 5 has both 05.bin and 05.BIN; 05.bin is used."
+    QStringList names;        // the names of the slot files and backups the folder held, sorted
     bool complete() const { return error.isEmpty(); }
 };
 ScanResult scanPresetsFolder(const QString& folder);
+
+// The names of the slot files and backups in "<folder>/Presets", sorted, as ScanResult::names gives them; none
+// when the folder cannot be listed.
+std::optional<QStringList> slotAndBackupNames(const QString& folder);
 
 // "03 - XNAME (name)", "03 - XNAME" when the preset has no name, "02 - (empty)" for an empty slot,
 // "05 - (unreadable: reason)".

@@ -73,7 +73,7 @@ QPushButton* tabButton(QWidget* parent, const QString& name, const QString& text
 
 MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirPaths& dirs, Dialogs& dialogs,
                        QWidget* parent)
-    : QWidget(parent), m_ops(profile, registry, dirs), m_dialogs(dialogs) {
+    : QWidget(parent), m_ops(profile, registry, dirs), m_dialogs(dialogs), m_watch(new FolderWatch(this)) {
     setObjectName(u"mainWindow"_s);
     setWindowTitle(tr("Slotmark"));
     setMinimumSize(425, 300);
@@ -82,6 +82,8 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     setStyleSheet(u"QPushButton[TabButton=\"true\"] { text-align: left; padding: 3px 8px; }"_s);
     buildControls();
     bindShortcuts();
+    m_watch->setObjectName(u"folderWatch"_s);
+    connect(m_watch, &FolderWatch::settled, this, &MainWindow::followChanges);
 }
 
 MainWindow::~MainWindow() = default;
@@ -227,6 +229,7 @@ void MainWindow::buildControls() {
     foot->setColumnStretch(0, 1);
 
     attachNameEntryRule(m_nameEntry);
+    connect(m_nameEntry, &QLineEdit::textEdited, this, [this] { m_typedSinceLoad = true; });
     for (QWidget* control : std::initializer_list<QWidget*>{m_openBtn, m_reloadBtn, m_toolsBtn, m_saveBtn, m_saveAsBtn,
                                                             m_importBtn, m_restoreBtn})
         control->installEventFilter(tip);
@@ -286,6 +289,24 @@ void MainWindow::present(const ProfileOperations::Outcome& outcome) {
         m_dialogs.information(this, outcome.noticeTitle, outcome.notice);
     if (!outcome.status.isEmpty())
         showStatus(outcome.status);
+    if (outcome.stopWatching) {
+        m_watch->stop();
+    } else if (outcome.folderOpened || outcome.rescanned) {
+        const ProfileOperations::WatchList watched = m_ops.watchList();
+        m_watch->watch(watched.folders, watched.files);
+    }
+}
+
+void MainWindow::followChanges(const QStringList& files, const QStringList& folders) {
+    ProfileOperations::Outcome outcome = m_ops.followChanges(files, folders);
+    if (outcome.selectedSlotChanged && selectedRow() >= 0) {
+        // What the user typed is kept; otherwise the editor shows the slot as it now is.
+        if (m_typedSinceLoad && m_nameEntry->isEnabled())
+            outcome.status = tr("Slot %1 changed on disk; the name you typed is kept").arg(selectedRow());
+        else
+            outcome.reloadEditor = true;
+    }
+    present(outcome);
 }
 
 void MainWindow::replaceSlotLines(const QStringList& lines) {
@@ -363,6 +384,7 @@ void MainWindow::loadSlot() {
     const ProfileOperations::EditorLoad load = m_ops.loadSlot(row);
     setNameEditorEnabled(load.enabled);
     setEntryTextUnchecked(m_nameEntry, load.text);
+    m_typedSinceLoad = false;
     m_restoreBtn->setEnabled(m_ops.restoreAvailable());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/folderwatch.h"
 #include "slots/profileoperations.h"
 
 #include <QWidget>
@@ -62,9 +63,12 @@ class MainWindow final : public QWidget {
     int selectedRow() const; // -1 when no line is selected
     void showError(const QString& text);
     void importDroppedFiles(const QList<QUrl>& urls, int row);
+    // The game or another window changed the files: the list follows, and the editor unless the user is typing.
+    void followChanges(const QStringList& files, const QStringList& folders);
 
     ProfileOperations m_ops;
     Dialogs& m_dialogs;
+    FolderWatch* m_watch = nullptr;
 
     QToolButton* m_openBtn = nullptr;
     QToolButton* m_reloadBtn = nullptr;
@@ -81,4 +85,5 @@ class MainWindow final : public QWidget {
     QLabel* m_statusLabel = nullptr;
 
     bool m_xnameToolRunning = false;
+    bool m_typedSinceLoad = false; // the user edited the name since the slot was loaded
 };
