@@ -2,6 +2,8 @@
 #include "base/pathshortening.h"
 #include "support/windowfixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QListWidget>
@@ -92,6 +94,50 @@ TEST_F(Backups, backupOfAnotherXnameIsShownAsNotRestorable) {
     EXPECT_TRUE(dialogs.errors().isEmpty());
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current);
     EXPECT_EQ(backupNames().size(), 2);
+}
+
+// The list has the keyboard with the newest restorable backup current; the arrows move, Return restores.
+TEST_F(Backups, keyboardAloneChoosesAndRestores) {
+    writeFile(slotPath(folder, u"03_2025-06-01 10-00-00.bak"_s), presetBytes("OTHER", "", 7)); // newest, not restorable
+    dialogs.modalScript = [](QDialog& d) {
+        auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->currentRow(), 1) << "the newest backup that can be restored";
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentRow(), 2);
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+    press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), oldest);
+}
+
+TEST_F(Backups, escapeCancels) {
+    dialogs.modalScript = [](QDialog& d) {
+        QTest::keyClick(d.findChild<QListWidget*>(u"backupListbox"_s), Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    };
+    press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current);
+}
+
+// Assistive tools hear a line that cannot be chosen as disabled, and the others as they are.
+TEST_F(Backups, linesThatCannotBeChosenAreAnnouncedAsDisabled) {
+    QDir().mkdir(slotPath(folder, u"03_2025-01-01 10-00-00.bak"_s));
+    dialogs.modalScript = [](QDialog& d) {
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(d.findChild<QListWidget*>(u"backupListbox"_s));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->childCount(), 3);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        QAccessibleInterface* unreadable = list->child(0);
+        EXPECT_TRUE(unreadable->state().disabled);
+        EXPECT_TRUE(unreadable->text(QAccessible::Name).contains(u"unreadable"_s));
+        EXPECT_EQ(unreadable->role(), QAccessible::ListItem);
+        EXPECT_FALSE(list->child(1)->state().disabled);
+        EXPECT_TRUE(list->child(1)->state().focused);
+        EXPECT_EQ(list->indexOfChild(list->child(2)), 2);
+    };
+    press(Qt::Key_B, Qt::ControlModifier);
 }
 
 TEST_F(Backups, slotWithoutBackupsGetsAShortMessage) {
