@@ -1,11 +1,13 @@
 #include "app/startup.h"
 
 #include "app/appstate.h"
+#include "app/filesfolder.h"
 #include "ui/mainwindow.h"
 #include "ui/qtdialogs.h"
 #include "ui/tooltips.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 
@@ -34,12 +36,15 @@ int runSlotmark(int& argc, char** argv) {
     QGuiApplication::setDesktopFileName(u"io.github.slotmark.Slotmark"_s);
     QApplication::setStyle(new TooltipDelayStyle);
 
-    AppState state;
+    const FilesFolder files = chooseFilesFolder(QDir::currentPath());
+    AppState state(files.path);
     // The only file read at start-up; a broken one is reported once the window is up.
     const Status dirsLoaded = state.dirs.loadUserDirPaths();
     QtDialogs dialogs;
     MainWindow window(state.profile, state.registry, state.dirs, dialogs);
     window.show();
+    if (files.fallback)
+        window.tellWhereFilesAreKept(QDir::currentPath(), files.path, files.firstUse);
     if (!dirsLoaded)
         window.reportUnusableDirPathsFile(dirsLoaded.error());
     return QApplication::exec();

@@ -1,5 +1,6 @@
 // The real handlers against real file-system faults. Every row compares the files before and after: what the
 // operation may change is listed, everything else must keep every byte.
+#include "app/filesfolder.h"
 #include "support/faultfs.h"
 #include "support/windowfixture.h"
 #include "ui/xnamedialog.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 using namespace Qt::StringLiterals;
@@ -307,6 +309,33 @@ TEST_F(FileFaults, importWhoseNameCannotBeRecordedStillShowsTheNewPreset) {
     // name stands in memory until a names file can be written), and a Save slot now records under its fingerprint.
     EXPECT_EQ(lines()[3], u"03 - GTI (new one)"_s);
     EXPECT_EQ(entry()->text(), u"new one"_s);
+}
+
+// Started from a folder the user cannot write (a program folder), the names go to the user's data folder.
+TEST(FilesFolder, startFolderThatCannotBeWrittenGivesTheUsersDataFolder) {
+    QTemporaryDir start, home;
+    EXPECT_EQ(chooseFilesFolder(start.path()).path, start.path()); // portable use, as always
+    EXPECT_FALSE(chooseFilesFolder(start.path()).fallback);
+
+    QFile::setPermissions(start.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    giveTreeToUnprivilegedUser(home.path());
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    FilesFolder first, again;
+    {
+        AsUnprivilegedUser user;
+        if (!user.ok())
+            GTEST_SKIP() << "cannot switch to the user nobody, and root ignores permission bits";
+        first = chooseFilesFolder(start.path());
+        writeFile(first.path + u"/Slotmark_userPresets.txt"_s, "{}");
+        again = chooseFilesFolder(start.path());
+    }
+    qputenv("XDG_DATA_HOME", oldDataHome);
+    EXPECT_EQ(first.path, home.path() + u"/slotmark"_s);
+    EXPECT_TRUE(first.fallback && first.firstUse);
+    EXPECT_TRUE(QFileInfo(first.path).isDir());
+    EXPECT_EQ(again.path, first.path);
+    EXPECT_FALSE(again.firstUse) << "told once, not at every start";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "base/pathshortening.h"
+#include "base/winpath.h"
 #include "slots/xnametool.h"
 #include "store/userdirpaths.h"
 #include "ui/dialogs.h"
@@ -360,6 +361,15 @@ void MainWindow::showStatus(const QString& message) {
     connect(timer, &QTimer::timeout, this, &MainWindow::resetStatusLabel);
     connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
     timer->start();
+}
+
+void MainWindow::tellWhereFilesAreKept(const QString& startFolder, const QString& filesFolder, bool firstTime) {
+    if (firstTime)
+        m_dialogs.information(this, tr("Where Slotmark keeps your names"),
+                              tr("Slotmark cannot write in the folder it was started from:\n%1\n\nIt keeps your "
+                                 "preset names and the last folders used in your own data folder instead:\n%2")
+                                  .arg(nativePath(startFolder), nativePath(filesFolder)));
+    showStatus(tr("Your names are kept in %1").arg(displayPath(filesFolder, kStatusPathThreshold)));
 }
 
 void MainWindow::reportUnusableDirPathsFile(const QString& reason) {

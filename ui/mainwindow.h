@@ -44,6 +44,10 @@ class MainWindow final : public QWidget {
     void resetStatusLabel();
     void showStatus(const QString& message);
 
+    // The start folder `startFolder` cannot be written, so the two files are kept in `filesFolder`: said on the
+    // status line, and in a box the first time.
+    void tellWhereFilesAreKept(const QString& startFolder, const QString& filesFolder, bool firstTime);
+
     // Tells the user once per run that the remembered-directories file could not be read at start-up.
     void reportUnusableDirPathsFile(const QString& reason);
 

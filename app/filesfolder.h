@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its two files (the preset names and the last folders used). The folder it was started
+// from, when it can write there: kept together with the program, for portable use, as always. Otherwise the
+// user's data folder, made when missing: on Windows "%APPDATA%\Slotmark", elsewhere "$XDG_DATA_HOME/slotmark"
+// (~/.local/share/slotmark), the folder the desktop menu entry starts the program in.
+struct FilesFolder {
+    QString path;
+    bool fallback = false; // the start folder could not be written
+    bool firstUse = false; // the data folder holds neither file yet: the user is told where the files are kept
+};
+FilesFolder chooseFilesFolder(const QString& startFolder);
+
+// The user's data folder for the program's files.
+QString userDataFolder();
