@@ -47,13 +47,13 @@ class FileIo {
     }
 };
 
-QString errnoText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 #ifdef Q_OS_WIN
 QString lastErrorText() {
     return qt_error_string(static_cast<int>(GetLastError()));
+}
+#else
+QString errnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 #endif
 
@@ -189,9 +189,10 @@ void syncFolder(const QString& folder) {
 
 Status replaceFile(const QString& from, const QString& to) {
 #ifdef Q_OS_WIN
-    const auto* source = reinterpret_cast<const wchar_t*>(nativePath(from).utf16());
-    const QString target = nativePath(to);
-    const auto* destination = reinterpret_cast<const wchar_t*>(target.utf16());
+    const QString sourcePath = nativePath(from);
+    const QString targetPath = nativePath(to);
+    const auto* source = reinterpret_cast<const wchar_t*>(sourcePath.utf16());
+    const auto* destination = reinterpret_cast<const wchar_t*>(targetPath.utf16());
     constexpr DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     if (MoveFileExW(source, destination, flags))
         return Status::success();

@@ -6,6 +6,8 @@
 #include "store/userdirpaths.h"
 #include "support/fixtures.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -71,7 +73,8 @@ TEST_F(SharedFiles, lockHeldByAnotherProgramWritesNothingAndSaysSo) {
     const Status recorded = windowA.recordName(fp('b'), u"waiting"_s);
     ASSERT_FALSE(recorded);
     EXPECT_TRUE(recorded.error().contains(u"Nothing was written"_s)) << recorded.error();
-    EXPECT_TRUE(recorded.error().contains(QFileInfo(SharedLock::kFileName).absoluteFilePath().right(20)))
+    EXPECT_TRUE(
+        recorded.error().contains(QDir::toNativeSeparators(QFileInfo(SharedLock::kFileName).absoluteFilePath())))
         << recorded.error();
     EXPECT_EQ(namesFile(), before);
     EXPECT_EQ(windowA.lookup(fp('b')), u"waiting"_s); // kept in memory
@@ -85,8 +88,13 @@ TEST_F(SharedFiles, lockHeldByAnotherProgramWritesNothingAndSaysSo) {
 }
 
 TEST_F(SharedFiles, lockLeftByAProgramThatEndedIsTakenOver) {
-    // A lock file naming a process that no longer runs, as a crash leaves it.
+    // A lock file naming a process that no longer runs, as a crash leaves it, and an hour old.
     writeFile(SharedLock::kFileName, "999999\nSlotmark\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    {
+        QFile lock(SharedLock::kFileName);
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     SharedLock::setWaitTime(std::chrono::milliseconds(100));
     EXPECT_TRUE(windowA.recordName(fp('a'), u"taken over"_s));
     EXPECT_FALSE(QFileInfo::exists(SharedLock::kFileName)); // released again
