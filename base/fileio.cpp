@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -138,7 +137,7 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes) {
 
 bool openExisting(QFile& file, const QString& path) {
 #ifdef Q_OS_WIN
-    const int fd = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDWR | _O_BINARY);
+    const int fd = ::_wopen(win32Path(path).c_str(), _O_RDWR | _O_BINARY);
 #else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
 #endif
@@ -154,8 +153,7 @@ bool openExisting(QFile& file, const QString& path) {
 
 bool createNew(QFile& file, const QString& path) {
 #ifdef Q_OS_WIN
-    const int fd = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDWR | _O_BINARY | _O_CREAT | _O_EXCL,
-                            _S_IREAD | _S_IWRITE);
+    const int fd = ::_wopen(win32Path(path).c_str(), _O_RDWR | _O_BINARY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
 #else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
 #endif
@@ -189,10 +187,10 @@ void syncFolder(const QString& folder) {
 
 Status replaceFile(const QString& from, const QString& to) {
 #ifdef Q_OS_WIN
-    const QString sourcePath = nativePath(from);
-    const QString targetPath = nativePath(to);
-    const auto* source = reinterpret_cast<const wchar_t*>(sourcePath.utf16());
-    const auto* destination = reinterpret_cast<const wchar_t*>(targetPath.utf16());
+    const std::wstring sourcePath = win32Path(from);
+    const std::wstring targetPath = win32Path(to);
+    const wchar_t* source = sourcePath.c_str();
+    const wchar_t* destination = targetPath.c_str();
     constexpr DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     if (MoveFileExW(source, destination, flags))
         return Status::success();
@@ -214,6 +212,23 @@ Status replaceFile(const QString& from, const QString& to) {
 #endif
 }
 
+Status linkFile(const QString& existing, const QString& link, bool* nameTaken) {
+    *nameTaken = false;
+#ifdef Q_OS_WIN
+    if (CreateHardLinkW(win32Path(link).c_str(), win32Path(existing).c_str(), nullptr))
+        return Status::success();
+    const DWORD error = GetLastError();
+    *nameTaken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+    return Status::failure(FileIo::writeFailure(link, qt_error_string(static_cast<int>(error))));
+#else
+    if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(link).constData()) == 0)
+        return Status::success();
+    const int error = errno;
+    *nameTaken = error == EEXIST;
+    return Status::failure(FileIo::writeFailure(link, errnoText(error)));
+#endif
+}
+
 QFileDevice::Permissions permissionBits(const QString& path) {
     return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
@@ -228,14 +243,15 @@ FileStamp FileStamp::of(const QString& path) {
     stamp.modified = static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
     stamp.identity = static_cast<quint64>(info.st_ino);
 #else
-    std::error_code error;
-    const std::filesystem::path native(path.toStdWString());
-    if (!std::filesystem::is_regular_file(native, error))
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(win32Path(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return stamp;
-    stamp.size = static_cast<qint64>(std::filesystem::file_size(native, error));
-    stamp.modified = std::filesystem::last_write_time(native, error).time_since_epoch().count();
-    if (error)
-        return {};
+    stamp.size = static_cast<qint64>((quint64(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+    // In 100 ns steps.
+    stamp.modified =
+        static_cast<qint64>((quint64(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime);
+    stamp.identity = (quint64(data.ftCreationTime.dwHighDateTime) << 32) | data.ftCreationTime.dwLowDateTime;
 #endif
     return stamp;
 }

@@ -47,6 +47,10 @@ void syncFolder(const QString& folder);
 // A read-only `to` is replaced as well.
 Status replaceFile(const QString& from, const QString& to);
 
+// Gives the file at `existing` a second name, `link` (a hard link). `nameTaken` is set when `link` exists already;
+// other failures (a file system without links) leave it unset.
+Status linkFile(const QString& existing, const QString& link, bool* nameTaken);
+
 // The owner, group and other permission bits of a file (without the "User" flags, which tell what this process
 // may do rather than what the bits are).
 QFileDevice::Permissions permissionBits(const QString& path);

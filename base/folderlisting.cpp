@@ -4,7 +4,12 @@
 #include "base/winpath.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 #include <system_error>
 
@@ -18,6 +23,7 @@ class FolderListing {
     }
 };
 
+#ifndef Q_OS_WIN
 QString systemText(const std::error_code& error) {
     return QString::fromLocal8Bit(error.message());
 }
@@ -39,16 +45,55 @@ EntryKind kindOfType(std::filesystem::file_type type) {
         return EntryKind::Other;
     }
 }
+#endif
 
 } // namespace
 
-std::filesystem::path nativeFsPath(const QString& path) {
 #ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
+// On Windows Qt's own listing: it takes paths of any length and gives each entry's kind from the same call.
+Result<std::vector<FolderEntry>> listFolder(const QString& path) {
+    using R = Result<std::vector<FolderEntry>>;
+    const QFileInfo folder(path);
+    if (!folder.isDir())
+        return R::failure(FolderListing::listFailure(path, folder.exists()
+                                                               ? QString::fromLocal8Bit(std::strerror(ENOTDIR))
+                                                               : QString::fromLocal8Bit(std::strerror(ENOENT))));
+    std::vector<FolderEntry> entries;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const EntryKind kind = info.isSymLink() ? EntryKind::Symlink
+                               : info.isDir()   ? EntryKind::Directory
+                               : info.isFile()  ? EntryKind::Regular
+                                                : EntryKind::Other;
+        entries.push_back({info.fileName(), kind});
+    }
+    return R::success(std::move(entries));
 }
+
+EntryKind kindOf(const QString& path, QString* why) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (why)
+            *why = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return EntryKind::Unknown;
+    }
+    return info.isDir() ? EntryKind::Directory : info.isFile() ? EntryKind::Regular : EntryKind::Other;
+}
+
+bool pathTooLong(const QString&) {
+    // Paths of any length are taken in their long form (win32Path).
+    return false;
+}
+#else
+namespace {
+
+std::filesystem::path nativeFsPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
 
 Result<std::vector<FolderEntry>> listFolder(const QString& path) {
     using R = Result<std::vector<FolderEntry>>;
@@ -56,11 +101,7 @@ Result<std::vector<FolderEntry>> listFolder(const QString& path) {
     std::filesystem::directory_iterator it(nativeFsPath(path), error);
     std::vector<FolderEntry> entries;
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-#ifdef Q_OS_WIN
-        QString name = QString::fromStdWString(it->path().filename().native());
-#else
         QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().native()));
-#endif
         // The kind the listing carries (d_type): a link or an unknown kind stays so, without a look-up here.
         EntryKind kind = EntryKind::Unknown;
         std::error_code kindError;
@@ -95,3 +136,4 @@ bool pathTooLong(const QString& path) {
     [[maybe_unused]] const auto status = std::filesystem::status(nativeFsPath(path), error);
     return error == std::errc::filename_too_long;
 }
+#endif

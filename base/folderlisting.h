@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <filesystem>
 #include <vector>
 
 // What kind of entry a name in a folder is, as far as the listing itself tells (no look-up per name). A link
@@ -21,9 +20,6 @@ Result<std::vector<FolderEntry>> listFolder(const QString& path);
 
 // What the path stands for, links followed; Unknown when it cannot be looked up (`why` then says why).
 EntryKind kindOf(const QString& path, QString* why = nullptr);
-
-// The path in the form the standard library's file system functions take.
-std::filesystem::path nativeFsPath(const QString& path);
 
 // True when the system refuses the path itself as too long (the whole path, or one of its names).
 bool pathTooLong(const QString& path);

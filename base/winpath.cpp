@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+using namespace Qt::StringLiterals;
+
 namespace winpath {
 
 QString drive(const QString& path) {
@@ -43,3 +45,18 @@ QString directoryPart(const QString& path) {
 QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
+
+#ifdef Q_OS_WIN
+std::wstring win32Path(const QString& path) {
+    // Directories are limited to 248 characters, files to 260.
+    constexpr qsizetype kOldLimit = 240;
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+    if (native.size() >= kOldLimit && !native.startsWith(u"\\\\?\\")) {
+        if (native.startsWith(u"\\\\"))
+            native = u"\\\\?\\UNC\\"_s + native.mid(2);
+        else
+            native = u"\\\\?\\"_s + native;
+    }
+    return native.toStdWString();
+}
+#endif

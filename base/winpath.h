@@ -20,3 +20,11 @@ QString directoryPart(const QString& path);
 
 // A path as the user sees it: with the system's own separators ("\" on Windows).
 QString nativePath(const QString& path);
+
+#ifdef Q_OS_WIN
+#include <string>
+// The path as the Windows API takes it: absolute, with "\" separators, and beyond the old limit of 260
+// characters in its long form ("\\?\C:\..." or "\\?\UNC\server\share\..."), which every version of Windows
+// takes. Qt's own file classes do the same by themselves.
+std::wstring win32Path(const QString& path);
+#endif

@@ -27,9 +27,11 @@ class HeadReaderText {
     static QString notRegular() { return tr("not a regular file"); }
 };
 
+#ifdef Q_OS_UNIX
 QString errnoText(int error) {
     return reasonText(QString::fromLocal8Bit(std::strerror(error)));
 }
+#endif
 
 } // namespace
 

@@ -10,9 +10,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <filesystem>
-#include <system_error>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,12 +36,10 @@ QString temporaryPathFor(const QString& target) {
 
 // Keeps the current file as the backup: a second link to it, or a copy with its bytes and times.
 Status keepAsBackup(const QString& current, const QString& backupPath, const QByteArray& currentBytes) {
-    std::error_code error;
-    std::filesystem::create_hard_link(nativeFsPath(current), nativeFsPath(backupPath), error);
-    if (!error)
-        return Status::success();
-    if (error == std::errc::file_exists)
-        return Status::failure(SlotFileOpsText::cannotWrite(backupPath, QString::fromLocal8Bit(error.message())));
+    bool nameTaken = false;
+    Status linked = linkFile(current, backupPath, &nameTaken);
+    if (linked || nameTaken)
+        return linked;
     // A file system without links (FAT, exFAT, some network shares): a copy.
     const QFileInfo info(current);
     const QDateTime modified = info.lastModified();

@@ -1,5 +1,8 @@
-// Opens a profile folder in the real window on the platform's own window system and checks what the slot list
-// shows. The folder chooser is answered with the folder this program made; everything else is the program's.
+// The real window on the platform's own window system (Windows, or Wine): a profile opened through the folder
+// chooser's Windows answer, the lines and the names, the paths the user sees in Windows form, the name entry and
+// the slot list actually drawing their text (a missing font draws nothing and passes every other check), and a
+// profile whose path is longer than 260 characters opened and saved. Prints each check and ends with
+// "windows_smoke: passed" or "windows_smoke: FAILED".
 #include "formats/slotpresetfile.h"
 #include "slots/profilestate.h"
 #include "store/presetregistry.h"
@@ -10,13 +13,64 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+bool g_ok = true;
+
+void check(bool passed, const char* what, const QString& seen = {}) {
+    std::printf("%s: %s%s%s\n", passed ? "ok" : "FAILED", what, seen.isEmpty() ? "" : " -- ", qPrintable(seen));
+    g_ok = g_ok && passed;
+}
+
+struct Window {
+    FakeDialogs dialogs;
+    ProfileState profile;
+    PresetRegistry registry;
+    UserDirPaths dirs;
+    MainWindow window{profile, registry, dirs, dialogs};
+
+    Window() {
+        dialogs.printErrors = true;
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    template <class T> T* child(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
+    QStringList lines() {
+        auto* list = child<QListView>("presetListbox");
+        QStringList texts;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            texts.append(list->model()->index(row, 0).data().toString());
+        return texts;
+    }
+    void select(int row) {
+        auto* list = child<QListView>("presetListbox");
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+    }
+    QString status() { return child<QLabel>("statusLabel")->text(); }
+};
+
+// The widget as drawn, twice: with its text and without. The same picture means the text drew nothing.
+bool drawsItsText(QWidget* widget, const std::function<void()>& removeText) {
+    QCoreApplication::processEvents();
+    const QImage with = widget->grab().toImage();
+    removeText();
+    QCoreApplication::processEvents();
+    const QImage without = widget->grab().toImage();
+    return !with.isNull() && with != without;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -29,29 +83,55 @@ int main(int argc, char** argv) {
     saveBytes(work.filePath(u"Slotmark_userPresets.txt"_s),
               "{\r\n    \"" + slotfile::fingerprint(presetBytes("M3GTR", "first", 1)).toLatin1() + "\": \"Mine\"\r\n}");
 
-    // The chooser answers in the Windows form, as its native dialog does.
-    FakeDialogs dialogs;
-    dialogs.printErrors = true;
-    dialogs.answers.push_back(QDir::toNativeSeparators(work.filePath(u"Profile"_s)));
-    ProfileState profile;
-    PresetRegistry registry;
-    UserDirPaths dirs;
-    MainWindow window(profile, registry, dirs, dialogs);
-    window.show();
-    window.openFilesFolder();
+    {
+        Window w;
+        // The chooser answers in the Windows form, as its native dialog does.
+        w.dialogs.answers.push_back(QDir::toNativeSeparators(work.filePath(u"Profile"_s)));
+        w.window.openFilesFolder();
+        check(w.window.windowTitle() == u"Slotmark"_s, "window title", w.window.windowTitle());
+        check(w.lines() == QStringList{u"00 - M3GTR (Mine)"_s, u"01 - (empty)"_s, u"02 - SUPRA"_s}, "slot lines",
+              w.lines().join(u" | "_s));
+        const QString label = w.child<QLabel>("folderLabel")->text();
+        check(label.contains(u'\\') && !label.contains(u'/'), "folder label in Windows form", label);
+        check(readFile(UserDirPaths::kFileName).contains("\r\n"), "remembered folders file with CR LF");
 
-    auto* list = window.findChild<QListView*>(u"presetListbox"_s);
-    QStringList lines;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        lines.append(list->model()->index(row, 0).data().toString());
-    const QStringList expected{u"00 - M3GTR (Mine)"_s, u"01 - (empty)"_s, u"02 - SUPRA"_s};
-    std::printf("window title: %s\nfolder label: %s\n", qPrintable(window.windowTitle()),
-                qPrintable(window.findChild<QLabel*>(u"folderLabel"_s)->text()));
-    for (const QString& line : lines)
-        std::printf("line: %s\n", qPrintable(line));
-    const QByteArray remembered = readFile(UserDirPaths::kFileName);
-    std::printf("remembered folders file:\n%s\n", remembered.constData());
-    const bool ok = lines == expected && remembered.contains("\r\n") && window.windowTitle() == u"Slotmark"_s;
-    std::printf("%s\n", ok ? "windows_smoke: passed" : "windows_smoke: FAILED");
-    return ok ? 0 : 1;
+        w.select(0);
+        auto* entry = w.child<QLineEdit>("nameEntry");
+        check(entry->text() == u"Mine"_s, "name entry", entry->text());
+        check(drawsItsText(entry, [entry] { entry->setText(QString()); }), "the name entry draws its text");
+        auto* list = w.child<QListView>("presetListbox");
+        check(drawsItsText(list->viewport(), [list] { list->setRowHidden(0, true); }), "the slot list draws its lines");
+        list->setRowHidden(0, false);
+
+        // Below the shortening threshold, too, a path the user sees is in Windows form.
+        w.select(2);
+        w.dialogs.answers.push_back(work.filePath(u"copy.bin"_s));
+        w.window.saveSlotAs();
+        check(w.status().startsWith(u"Slot 2 saved to "_s) && w.status().contains(u'\\') && !w.status().contains(u'/'),
+              "status line in Windows form", w.status());
+    }
+
+    // A profile deeper than the 260 characters of old Windows paths.
+    QString deep = work.path();
+    while (deep.size() < 300)
+        deep += u"/a folder with a long name for the profile"_s;
+    const bool made =
+        QDir().mkpath(deep + u"/Presets"_s) && saveBytes(deep + u"/Presets/00.bin"_s, presetBytes("LONG", "deep", 3));
+    check(made, "a profile path of more than 260 characters can be made", QString::number(deep.size()));
+    if (made) {
+        Window w;
+        w.dialogs.answers.push_back(QDir::toNativeSeparators(deep));
+        w.window.openFilesFolder();
+        check(w.lines() == QStringList{u"00 - LONG"_s}, "it opens",
+              w.lines().join(u" | "_s) + u" asked: "_s + w.dialogs.kinds().join(u","_s) + u" open: "_s +
+                  w.profile.openFolderPath);
+        w.select(0);
+        w.window.saveSlot();
+        check(w.status() == u"Slot 0 saved"_s, "and a slot in it saves", w.status());
+        check(slotfile::readName(readFile(deep + u"/Presets/00.bin"_s)) == u"deep"_s, "with its name field");
+        check(w.dialogs.errors().isEmpty(), "without an error", w.dialogs.errors().join(u" | "_s));
+    }
+
+    std::printf("%s\n", g_ok ? "windows_smoke: passed" : "windows_smoke: FAILED");
+    return g_ok ? 0 : 1;
 }
