@@ -1,0 +1,26 @@
+#include "translations/language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+QStringList translatedLanguages() {
+    return {u"de"_s, u"fr"_s, u"es"_s, u"pt_BR"_s, u"ru"_s, u"pl"_s};
+}
+
+QString installTranslations(QCoreApplication& app, const QLocale& locale) {
+    auto* own = new QTranslator(&app);
+    // QTranslator walks the locale's UI languages in order and takes the first one it has ("pt-BR", then "pt").
+    if (!own->load(locale, u"slotmark"_s, u"_"_s, u":/i18n"_s)) {
+        delete own;
+        return {};
+    }
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, u"qtbase"_s, u"_"_s, u":/i18n"_s))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return own->language();
+}
