@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/filesfolder.h"
+#include "translations/language.h"
 #include "ui/mainwindow.h"
 #include "ui/qtdialogs.h"
 #include "ui/tooltips.h"
@@ -35,6 +36,7 @@ int runSlotmark(int& argc, char** argv) {
     // Lets Wayland desktops match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(u"io.github.slotmark.Slotmark"_s);
     QApplication::setStyle(new TooltipDelayStyle);
+    installTranslations(app);
 
     const FilesFolder files = chooseFilesFolder(QDir::currentPath());
     AppState state(files.path);

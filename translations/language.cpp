@@ -22,5 +22,8 @@ QString installTranslations(QCoreApplication& app, const QLocale& locale) {
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+    for (const QString& language : translatedLanguages())
+        if (own->filePath().endsWith(u"/slotmark_"_s + language + u".qm"_s))
+            return language;
     return own->language();
 }

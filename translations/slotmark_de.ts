@@ -5,19 +5,19 @@
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>NFSMW-Binär-Preset</translation>
     </message>
     <message>
         <source>NFSMW Binary preset</source>
-        <translation type="unfinished"></translation>
+        <translation>NFSMW-Binär-Preset</translation>
     </message>
     <message>
         <source>Slotmark names</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark-Namen</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
@@ -25,25 +25,28 @@
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2.</translation>
     </message>
     <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine normale Datei, sondern ein Gerät, eine Pipe oder ein Socket</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MB, und so groß ist keine Preset-Datei</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
     <message>
         <source>Cannot put file %1 in place of %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht an die Stelle von %2 gesetzt werden:
+%3.</translation>
     </message>
 </context>
 <context>
@@ -51,148 +54,150 @@
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht aufgelistet werden:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>HeadReader</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine normale Datei</translation>
     </message>
 </context>
 <context>
     <name>JsonMap</name>
     <message>
         <source>it is not valid JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält kein gültiges JSON (%1)</translation>
     </message>
     <message>
         <source>it does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält kein JSON-Objekt</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert von &quot;%1&quot; ist kein Text</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält kein gültiges JSON (ein NUL-Byte an Position %1)</translation>
     </message>
     <message>
         <source>it is not valid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält kein gültiges JSON</translation>
     </message>
 </context>
 <context>
     <name>JsonMapFile</name>
     <message>
         <source>The file %1 cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
         <source>Cannot keep the unusable file %1 as %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unbrauchbare Datei %1 kann nicht als %2 aufbewahrt werden:
+%3.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Open profile folder (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilordner öffnen (Ctrl+O)</translation>
     </message>
     <message>
         <source>Reload folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner neu laden</translation>
     </message>
     <message>
         <source>Reload folder (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner neu laden (Ctrl+R)</translation>
     </message>
     <message>
         <source>Tools...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge...</translation>
     </message>
     <message>
         <source>Tools (Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge (Alt+T)</translation>
     </message>
     <message>
         <source>Change XNAME in serialized preset file...</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME in serialisierter Preset-Datei ändern...</translation>
     </message>
     <message>
         <source>Merge names from file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen aus Datei zusammenführen...</translation>
     </message>
     <message>
         <source>Export names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen exportieren...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>Enter XNAME for the preset</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME für das Preset eingeben</translation>
     </message>
     <message>
         <source>Save slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot speichern</translation>
     </message>
     <message>
         <source>Save preset (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset speichern (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save slot as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot speichern unter...</translation>
     </message>
     <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot speichern unter... (Ctrl+Shift+S)</translation>
     </message>
     <message>
         <source>Import slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot importieren</translation>
     </message>
     <message>
         <source>Import preset (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset importieren (Ctrl+I)</translation>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen...</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sicherung dieses Slots wiederherstellen (Ctrl+B)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wurde auf der Festplatte geändert; der eingegebene Name bleibt erhalten</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Where Slotmark keeps your names</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo Slotmark Ihre Namen speichert</translation>
     </message>
     <message>
         <source>Slotmark cannot write in the folder it was started from:
@@ -200,43 +205,47 @@
 
 It keeps your preset names and the last folders used in your own data folder instead:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark kann nicht in den Ordner schreiben, aus dem es gestartet wurde:
+%1
+
+Ihre Preset-Namen und die zuletzt verwendeten Ordner speichert es stattdessen in Ihrem eigenen Datenordner:
+%2</translation>
     </message>
     <message>
         <source>Your names are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Namen werden in %1 gespeichert</translation>
     </message>
     <message>
         <source>Choose profile folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilordner wählen</translation>
     </message>
     <message>
         <source>Save NFSMW preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>NFSMW-Preset speichern unter...</translation>
     </message>
     <message>
         <source>Import preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset importieren</translation>
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 hat noch keine Sicherungen. &quot;Slot importieren&quot; bewahrt das ersetzte Preset als Sicherung neben der Slot-Datei auf; diese Sicherungen werden hier aufgelistet.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Serialisiertes Preset öffnen</translation>
     </message>
     <message>
         <source>Merge names from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen aus Datei zusammenführen</translation>
     </message>
     <message>
         <source>Export names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen exportieren</translation>
     </message>
     <message>
         <source>About Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Slotmark</translation>
     </message>
     <message>
         <source>Slotmark v%1 
@@ -244,232 +253,243 @@ Tags, saves, exports and imports the car presets in the slots of an NFSMW profil
 Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark v%1 
+Benennt, speichert, exportiert und importiert die Fahrzeug-Presets in den Slots eines NFSMW-Profils.
+Geschrieben von den Slotmark-Entwicklern.
+
+Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden %1 Dateien abgelegt. Legen Sie jeweils nur eine Preset-Datei auf dem Slot ab, für den sie bestimmt ist.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Datei auf diesem Computer kann importiert werden; %1 ist keine.</translation>
     </message>
 </context>
 <context>
     <name>PresetRegistry</name>
     <message>
         <source>The file %1 is not a names file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine Namensdatei: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist nicht der Fingerabdruck eines Presets</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name &quot;%1&quot; ist länger als 32 Zeichen oder nicht ASCII</translation>
     </message>
 </context>
 <context>
     <name>ProfileOperations</name>
     <message>
         <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geöffnet, den Profilordner, der den gewählten Ordner &quot;Presets&quot; enthält</translation>
     </message>
     <message>
         <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
 %1
 
 Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad des gewählten Ordners ist für dieses System zu lang, daher kann sein Ordner &quot;Presets&quot; nicht geöffnet werden:
+%1
+
+Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner &quot;Presets&quot; im gewählten Ordner nicht gefunden, bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark arbeitet mit den Namen weiter, die es bereits hat. Bevor es das nächste Mal einen Namen speichert, bewahrt es diese Datei unter einem anderen Namen daneben auf.</translation>
     </message>
     <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange der Ordner nicht gelesen werden kann, lassen sich keine Slots anzeigen; &quot;Ordner neu laden&quot; versucht es erneut.</translation>
     </message>
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Slot-Dateien können nicht gelesen werden, daher sind ihre Slots nicht nutzbar:
+%1</translation>
     </message>
     <message>
         <source>Some slots have more than one file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Slots haben mehr als eine Datei:
+%1</translation>
     </message>
     <message>
         <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt verwendeten Ordner werden nicht gespeichert; alles andere funktioniert wie gewohnt.</translation>
     </message>
     <message>
         <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark startet ohne die gespeicherten Ordner. Die Datei wird beim nächsten Speichern der Ordner unter einem anderen Namen aufbewahrt.</translation>
     </message>
     <message>
         <source>no preset file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Preset-Datei</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 wurde seit dem Auflisten auf der Festplatte geändert: Er enthält jetzt %2. Es wurde nichts geschrieben; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
     </message>
     <message>
         <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name bleibt erhalten, bis Slotmark beendet wird, und wird mit dem nächsten Namen geschrieben, der gespeichert werden kann.</translation>
     </message>
     <message>
         <source>The name cannot be saved. </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name kann nicht gespeichert werden. </translation>
     </message>
     <message>
         <source>Slot %1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 gespeichert</translation>
     </message>
     <message>
         <source>Slot %1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 unter %2 gespeichert</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner. Legen Sie eine einzelne Preset-Datei auf dem Slot ab, für den sie bestimmt ist.</translation>
     </message>
     <message>
         <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie die Preset-Datei auf der Zeile des Slots ab, für den sie bestimmt ist.</translation>
     </message>
     <message>
         <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 ist leer. Ein Preset kann nur in einen Slot importiert werden, der bereits eines mit demselben XNAME enthält.</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unlesbar: %1</translation>
     </message>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME %1 statt %2 wie im Slot</translation>
     </message>
     <message>
         <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 hat keine Preset-Datei mehr: %2 ist seit dem Einlesen der Liste verschwunden. Es wurde nichts importiert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
     </message>
     <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei %1 ist die eigene Datei dieses Slots. Wählen Sie ein anderes Preset zum Importieren.</translation>
     </message>
     <message>
         <source>%1 restored to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in Slot %2 wiederhergestellt</translation>
     </message>
     <message>
         <source>%1 imported to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in Slot %2 importiert</translation>
     </message>
     <message>
         <source>Names added: %1
 Kept, because you already had a name for the preset: %2
 Not usable: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Namen: %1
+Beibehalten, da Sie für das Preset bereits einen Namen hatten: %2
+Nicht verwendbar: %3</translation>
     </message>
     <message>
         <source>The first one not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste nicht verwendbare: %1.</translation>
     </message>
     <message>
         <source>Names exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen nach %1 exportiert</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht mehr gelesen werden (wurde sein Laufwerk entfernt?). Die Liste zeigt die Slots so, wie sie waren; &quot;Ordner neu laden&quot; liest sie erneut ein, sobald der Ordner wieder verfügbar ist.</translation>
     </message>
 </context>
 <context>
     <name>RestoreDialog</name>
     <message>
         <source>Restore slot %1 from a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 aus einer Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   unlesbar: %2</translation>
     </message>
     <message>
         <source>%1   %2 (%3)   %4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   %2 (%3)   %4 Bytes</translation>
     </message>
     <message>
         <source>cannot be restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht wiederhergestellt werden: %1</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Preset, das wieder in Slot %1 kommen soll. Die aktuelle Datei des Slots wird zuerst als neue Sicherung aufbewahrt; die gewählte Sicherung bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>SerPreset</name>
     <message>
         <source>The file is too short to be a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu kurz für ein serialisiertes Preset.</translation>
     </message>
     <message>
         <source>The file&apos;s string area does not hold the XNAME, frontend and pvehicle strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeichenkettenbereich der Datei enthält nicht die Zeichenketten XNAME, frontend und pvehicle.</translation>
     </message>
     <message>
         <source>The file&apos;s XNAME, frontend or pvehicle is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME, frontend oder pvehicle der Datei ist kein gültiger UTF-8-Text.</translation>
     </message>
     <message>
         <source>The file has changed since it was opened and is no longer a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde seit dem Öffnen geändert und ist kein serialisiertes Preset mehr.</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so it cannot be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält nach ihrer pvehicle-Zeichenkette nichts mehr, daher kann sie nicht neu geschrieben werden.</translation>
     </message>
     <message>
         <source>The file&apos;s current XNAME is not ASCII text, so it cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle XNAME der Datei ist kein ASCII-Text, daher kann er nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>The new XNAME/MODEL, frontend and pvehicle may only hold ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Werte für XNAME/MODEL, frontend und pvehicle dürfen nur ASCII-Zeichen enthalten.</translation>
     </message>
     <message>
         <source>The file&apos;s size field (%1) cannot be raised by %2 for a longer XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Größenfeld der Datei (%1) kann für einen längeren XNAME nicht um %2 erhöht werden.</translation>
     </message>
 </context>
 <context>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Slotmark-Fenster (Prozess %1 auf %2) schreibt dieselben Dateien und hielt die Sperrdatei %3 auch nach %4 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Preset-Name darf höchstens 32 Zeichen enthalten, und zwar nur ASCII-Zeichen (englische Buchstaben ohne Umlaute, Ziffern und gängige Satzzeichen).</translation>
     </message>
 </context>
 <context>
@@ -477,93 +497,95 @@ Not usable: %3</source>
     <message>
         <source>Cannot open file %1 for writing:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht zum Schreiben geöffnet werden:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Preset hat einen anderen XNAME als der Slot, bitte wählen Sie ein Preset mit demselben XNAME wie der Slot.</translation>
     </message>
 </context>
 <context>
     <name>SlotTable</name>
     <message>
         <source>%1 - (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (leer)</translation>
     </message>
     <message>
         <source>%1 - (unreadable: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (unlesbar: %2)</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 hat %2; %3 wird verwendet.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
 </context>
 <context>
     <name>XnameDialog</name>
     <message>
         <source>Change serialized preset XNAME</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME eines serialisierten Presets ändern</translation>
     </message>
     <message>
         <source>Current XNAME/MODEL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller XNAME/MODEL: %1</translation>
     </message>
     <message>
         <source>Current frontend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles frontend: %1</translation>
     </message>
     <message>
         <source>Current pvehicle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles pvehicle: %1</translation>
     </message>
     <message>
         <source>New XNAME/MODEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer XNAME/MODEL:</translation>
     </message>
     <message>
         <source>New frontend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues frontend:</translation>
     </message>
     <message>
         <source>New pvehicle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues pvehicle:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save NFSMW serialized preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Serialisiertes NFSMW-Preset speichern unter...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>XnameTool</name>
     <message>
         <source>Not a serialized Binary preset .bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine .bin-Datei mit serialisiertem Binär-Preset</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält nach ihrer pvehicle-Zeichenkette nichts mehr, daher kann ihr XNAME nicht geändert werden.</translation>
     </message>
 </context>
 </TS>

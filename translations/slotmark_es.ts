@@ -5,19 +5,19 @@
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste binario de NFSMW</translation>
     </message>
     <message>
         <source>NFSMW Binary preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste binario de NFSMW</translation>
     </message>
     <message>
         <source>Slotmark names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de Slotmark</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
 </context>
 <context>
@@ -25,25 +25,28 @@
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal, sino un dispositivo, una tubería o un socket</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MB, y ningún archivo de preajuste es tan grande</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Cannot put file %1 in place of %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede poner el archivo %1 en lugar de %2:
+%3.</translation>
     </message>
 </context>
 <context>
@@ -51,148 +54,150 @@
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede listar la carpeta %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>HeadReader</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
     <name>JsonMap</name>
     <message>
         <source>it is not valid JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es JSON válido (%1)</translation>
     </message>
     <message>
         <source>it does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene un objeto JSON</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor de &quot;%1&quot; no es un texto</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es JSON válido (hay un byte NUL en la posición %1)</translation>
     </message>
     <message>
         <source>it is not valid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>no es JSON válido</translation>
     </message>
 </context>
 <context>
     <name>JsonMapFile</name>
     <message>
         <source>The file %1 cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no se puede usar: %2.</translation>
     </message>
     <message>
         <source>Cannot keep the unusable file %1 as %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conservar el archivo inservible %1 como %2:
+%3.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Open profile folder (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de perfil (Ctrl+O)</translation>
     </message>
     <message>
         <source>Reload folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar carpeta</translation>
     </message>
     <message>
         <source>Reload folder (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar carpeta (Ctrl+R)</translation>
     </message>
     <message>
         <source>Tools...</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas...</translation>
     </message>
     <message>
         <source>Tools (Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas (Alt+T)</translation>
     </message>
     <message>
         <source>Change XNAME in serialized preset file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar XNAME en archivo de preajuste serializado...</translation>
     </message>
     <message>
         <source>Merge names from file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar nombres desde archivo...</translation>
     </message>
     <message>
         <source>Export names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar nombres...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Enter XNAME for the preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el XNAME del preajuste</translation>
     </message>
     <message>
         <source>Save slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ranura</translation>
     </message>
     <message>
         <source>Save preset (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preajuste (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save slot as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ranura como... (Ctrl+Shift+S)</translation>
     </message>
     <message>
         <source>Import slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ranura</translation>
     </message>
     <message>
         <source>Import preset (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajuste (Ctrl+I)</translation>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia...</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar una copia de seguridad de esta ranura (Ctrl+B)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 cambió en el disco; se conserva el nombre que escribió</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Where Slotmark keeps your names</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde guarda Slotmark sus nombres</translation>
     </message>
     <message>
         <source>Slotmark cannot write in the folder it was started from:
@@ -200,43 +205,47 @@
 
 It keeps your preset names and the last folders used in your own data folder instead:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark no puede escribir en la carpeta desde la que se inició:
+%1
+
+En su lugar, guarda los nombres de sus preajustes y las últimas carpetas usadas en su carpeta de datos de usuario:
+%2</translation>
     </message>
     <message>
         <source>Your names are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus nombres se guardan en %1</translation>
     </message>
     <message>
         <source>Choose profile folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de perfil</translation>
     </message>
     <message>
         <source>Save NFSMW preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preajuste de NFSMW como...</translation>
     </message>
     <message>
         <source>Import preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajuste</translation>
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 aún no tiene copias de seguridad. «Importar ranura» guarda el preajuste que reemplaza como copia de seguridad junto al archivo de la ranura; esas copias de seguridad se muestran aquí.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir su preajuste serializado</translation>
     </message>
     <message>
         <source>Merge names from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar nombres desde archivo</translation>
     </message>
     <message>
         <source>Export names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar nombres</translation>
     </message>
     <message>
         <source>About Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Slotmark</translation>
     </message>
     <message>
         <source>Slotmark v%1 
@@ -244,232 +253,243 @@ Tags, saves, exports and imports the car presets in the slots of an NFSMW profil
 Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark v%1 
+Etiqueta, guarda, exporta e importa los preajustes de coches de las ranuras de un perfil de NFSMW.
+Escrito por los desarrolladores de Slotmark.
+
+Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se soltaron %1 archivos. Suelte un solo archivo de preajuste cada vez sobre la ranura a la que corresponde.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede importar un archivo de este equipo; %1 no lo es.</translation>
     </message>
 </context>
 <context>
     <name>PresetRegistry</name>
     <message>
         <source>The file %1 is not a names file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un archivo de nombres: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es la huella de un preajuste</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre &quot;%1&quot; tiene más de 32 caracteres o no es ASCII</translation>
     </message>
 </context>
 <context>
     <name>ProfileOperations</name>
     <message>
         <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abrió %1, la carpeta de perfil que contiene la carpeta &quot;Presets&quot; elegida</translation>
     </message>
     <message>
         <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
 %1
 
 Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de la carpeta seleccionada es demasiado larga para este sistema, por lo que no se puede abrir su carpeta &quot;Presets&quot;:
+%1
+
+Por favor, seleccione otra carpeta.</translation>
     </message>
     <message>
         <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta &quot;Presets&quot; en la carpeta seleccionada; por favor, seleccione otra carpeta.</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark continúa con los nombres que ya tiene. Antes de guardar el próximo nombre, conservará este archivo a su lado con otro nombre.</translation>
     </message>
     <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar ninguna ranura hasta que se pueda leer la carpeta; «Recargar carpeta» lo vuelve a intentar.</translation>
     </message>
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos de ranura no se pueden leer, así que sus ranuras no se pueden usar:
+%1</translation>
     </message>
     <message>
         <source>Some slots have more than one file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas ranuras tienen más de un archivo:
+%1</translation>
     </message>
     <message>
         <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se recuerdan las últimas carpetas usadas; todo lo demás funciona como siempre.</translation>
     </message>
     <message>
         <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark se inicia sin las carpetas recordadas. El archivo se conservará con otro nombre la próxima vez que se guarden.</translation>
     </message>
     <message>
         <source>no preset file</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún archivo de preajuste</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 cambió en el disco desde que se listó; ahora contiene: %2. No se escribió nada; la lista muestra ahora la ranura tal como está.</translation>
     </message>
     <message>
         <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre se conserva hasta que se cierre Slotmark y se escribirá junto con el próximo nombre que se pueda guardar.</translation>
     </message>
     <message>
         <source>The name cannot be saved. </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el nombre. </translation>
     </message>
     <message>
         <source>Slot %1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura %1 guardada</translation>
     </message>
     <message>
         <source>Slot %1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranura %1 guardada en %2</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta. Suelte un archivo de preajuste sobre la ranura a la que corresponde.</translation>
     </message>
     <message>
         <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte el archivo de preajuste sobre la línea de la ranura a la que corresponde.</translation>
     </message>
     <message>
         <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 está vacía. Solo se puede importar un preajuste en una ranura que ya contenga uno, con el mismo XNAME.</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ilegible: %1</translation>
     </message>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME %1, no el %2 de la ranura</translation>
     </message>
     <message>
         <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 ya no tiene archivo de preajuste: %2 desapareció después de leerse la lista. No se importó nada; la lista muestra ahora la ranura tal como está.</translation>
     </message>
     <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo elegido %1 es el propio archivo de esta ranura. Elija otro preajuste para importar.</translation>
     </message>
     <message>
         <source>%1 restored to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restaurado en la ranura %2</translation>
     </message>
     <message>
         <source>%1 imported to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importado en la ranura %2</translation>
     </message>
     <message>
         <source>Names added: %1
 Kept, because you already had a name for the preset: %2
 Not usable: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres añadidos: %1
+Conservados, porque ya tenía un nombre para el preajuste: %2
+No utilizables: %3</translation>
     </message>
     <message>
         <source>The first one not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El primero no utilizable: %1.</translation>
     </message>
     <message>
         <source>Names exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres exportados a %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 ya no se puede leer (¿se retiró su unidad?). La lista muestra las ranuras como estaban; «Recargar carpeta» las vuelve a leer cuando la carpeta esté de nuevo disponible.</translation>
     </message>
 </context>
 <context>
     <name>RestoreDialog</name>
     <message>
         <source>Restore slot %1 from a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar la ranura %1 desde una copia de seguridad</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   ilegible: %2</translation>
     </message>
     <message>
         <source>%1   %2 (%3)   %4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   %2 (%3)   %4 bytes</translation>
     </message>
     <message>
         <source>cannot be restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede restaurar: %1</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el preajuste que desea devolver a la ranura %1. Primero, el archivo actual de la ranura se conserva como una nueva copia de seguridad; la copia de seguridad elegida se queda donde está.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
     <name>SerPreset</name>
     <message>
         <source>The file is too short to be a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado corto para ser un preajuste serializado.</translation>
     </message>
     <message>
         <source>The file&apos;s string area does not hold the XNAME, frontend and pvehicle strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El área de cadenas del archivo no contiene las cadenas XNAME, frontend y pvehicle.</translation>
     </message>
     <message>
         <source>The file&apos;s XNAME, frontend or pvehicle is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El XNAME, frontend o pvehicle del archivo no es texto UTF-8 válido.</translation>
     </message>
     <message>
         <source>The file has changed since it was opened and is no longer a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ha cambiado desde que se abrió y ya no es un preajuste serializado.</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so it cannot be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene nada después de su cadena pvehicle, por lo que no se puede reescribir.</translation>
     </message>
     <message>
         <source>The file&apos;s current XNAME is not ASCII text, so it cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>El XNAME actual del archivo no es texto ASCII, por lo que no se puede reemplazar.</translation>
     </message>
     <message>
         <source>The new XNAME/MODEL, frontend and pvehicle may only hold ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nuevos XNAME/MODEL, frontend y pvehicle solo pueden contener caracteres ASCII.</translation>
     </message>
     <message>
         <source>The file&apos;s size field (%1) cannot be raised by %2 for a longer XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo de tamaño del archivo (%1) no se puede aumentar en %2 para un XNAME más largo.</translation>
     </message>
 </context>
 <context>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra ventana de Slotmark (proceso %1 en %2) está escribiendo los mismos archivos y aún mantenía el archivo de bloqueo %3 después de %4 segundos. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
     </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de preajuste puede tener como máximo 32 caracteres, y solo caracteres ASCII (letras del alfabeto inglés, dígitos y signos de puntuación comunes).</translation>
     </message>
 </context>
 <context>
@@ -477,93 +497,95 @@ Not usable: %3</source>
     <message>
         <source>Cannot open file %1 for writing:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1 para escribir:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>El preajuste tiene un XNAME distinto al de la ranura; por favor, seleccione un preajuste con el mismo XNAME que la ranura.</translation>
     </message>
 </context>
 <context>
     <name>SlotTable</name>
     <message>
         <source>%1 - (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (vacía)</translation>
     </message>
     <message>
         <source>%1 - (unreadable: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (ilegible: %2)</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 tiene %2; se usa %3.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
 </context>
 <context>
     <name>XnameDialog</name>
     <message>
         <source>Change serialized preset XNAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar XNAME de preajuste serializado</translation>
     </message>
     <message>
         <source>Current XNAME/MODEL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME/MODEL actual: %1</translation>
     </message>
     <message>
         <source>Current frontend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>frontend actual: %1</translation>
     </message>
     <message>
         <source>Current pvehicle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pvehicle actual: %1</translation>
     </message>
     <message>
         <source>New XNAME/MODEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo XNAME/MODEL:</translation>
     </message>
     <message>
         <source>New frontend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo frontend:</translation>
     </message>
     <message>
         <source>New pvehicle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo pvehicle:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save NFSMW serialized preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preajuste serializado de NFSMW como...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>XnameTool</name>
     <message>
         <source>Not a serialized Binary preset .bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo .bin de preajuste binario serializado</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene nada después de su cadena pvehicle, por lo que no se puede cambiar su XNAME.</translation>
     </message>
 </context>
 </TS>

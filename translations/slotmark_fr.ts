@@ -5,19 +5,19 @@
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage binaire NFSMW</translation>
     </message>
     <message>
         <source>NFSMW Binary preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage binaire NFSMW</translation>
     </message>
     <message>
         <source>Slotmark names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms Slotmark</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>
@@ -25,25 +25,28 @@
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire mais un périphérique, un tube ou un socket</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
-        <translation type="unfinished"></translation>
+        <translation>il fait plus de %1 Mo, ce qui n&apos;est le cas d&apos;aucun fichier de préréglage</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>Cannot put file %1 in place of %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre le fichier %1 à la place de %2 :
+%3.</translation>
     </message>
 </context>
 <context>
@@ -51,148 +54,150 @@
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lister le dossier %1 :
+%2.</translation>
     </message>
 </context>
 <context>
     <name>HeadReader</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>JsonMap</name>
     <message>
         <source>it is not valid JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas du JSON valide (%1)</translation>
     </message>
     <message>
         <source>it does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient pas d&apos;objet JSON</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur de &quot;%1&quot; n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas du JSON valide (un octet NUL à la position %1)</translation>
     </message>
     <message>
         <source>it is not valid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas du JSON valide</translation>
     </message>
 </context>
 <context>
     <name>JsonMapFile</name>
     <message>
         <source>The file %1 cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est inutilisable : %2.</translation>
     </message>
     <message>
         <source>Cannot keep the unusable file %1 as %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver le fichier inutilisable %1 sous le nom %2 :
+%3.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier</translation>
     </message>
     <message>
         <source>Open profile folder (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de profil (Ctrl+O)</translation>
     </message>
     <message>
         <source>Reload folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger le dossier</translation>
     </message>
     <message>
         <source>Reload folder (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger le dossier (Ctrl+R)</translation>
     </message>
     <message>
         <source>Tools...</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils...</translation>
     </message>
     <message>
         <source>Tools (Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils (Alt+T)</translation>
     </message>
     <message>
         <source>Change XNAME in serialized preset file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le XNAME d&apos;un fichier de préréglage sérialisé...</translation>
     </message>
     <message>
         <source>Merge names from file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner les noms d&apos;un fichier...</translation>
     </message>
     <message>
         <source>Export names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les noms...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Enter XNAME for the preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le XNAME du préréglage</translation>
     </message>
     <message>
         <source>Save slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;emplacement</translation>
     </message>
     <message>
         <source>Save preset (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le préréglage (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save slot as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;emplacement sous...</translation>
     </message>
     <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;emplacement sous... (Ctrl+Shift+S)</translation>
     </message>
     <message>
         <source>Import slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer l&apos;emplacement</translation>
     </message>
     <message>
         <source>Import preset (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un préréglage (Ctrl+I)</translation>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde...</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde de cet emplacement (Ctrl+B)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 a été modifié sur le disque ; le nom saisi est conservé</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Where Slotmark keeps your names</source>
-        <translation type="unfinished"></translation>
+        <translation>Où Slotmark conserve vos noms</translation>
     </message>
     <message>
         <source>Slotmark cannot write in the folder it was started from:
@@ -200,43 +205,47 @@
 
 It keeps your preset names and the last folders used in your own data folder instead:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark ne peut pas écrire dans le dossier depuis lequel il a été lancé :
+%1
+
+Il conserve donc vos noms de préréglages et les derniers dossiers utilisés dans votre propre dossier de données :
+%2</translation>
     </message>
     <message>
         <source>Your names are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos noms sont conservés dans %1</translation>
     </message>
     <message>
         <source>Choose profile folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de profil</translation>
     </message>
     <message>
         <source>Save NFSMW preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le préréglage NFSMW sous...</translation>
     </message>
     <message>
         <source>Import preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un préréglage</translation>
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 n&apos;a encore aucune sauvegarde. &quot;Importer l&apos;emplacement&quot; conserve le préréglage remplacé comme sauvegarde à côté du fichier de l&apos;emplacement ; ces sauvegardes sont listées ici.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir votre préréglage sérialisé</translation>
     </message>
     <message>
         <source>Merge names from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner les noms d&apos;un fichier</translation>
     </message>
     <message>
         <source>Export names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les noms</translation>
     </message>
     <message>
         <source>About Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Slotmark</translation>
     </message>
     <message>
         <source>Slotmark v%1 
@@ -244,232 +253,243 @@ Tags, saves, exports and imports the car presets in the slots of an NFSMW profil
 Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark v%1 
+Nomme, enregistre, exporte et importe les préréglages de voitures dans les emplacements d&apos;un profil NFSMW.
+Écrit par les développeurs de Slotmark.
+
+Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers ont été déposés. Déposez un seul fichier de préréglage à la fois sur l&apos;emplacement auquel il est destiné.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un fichier présent sur cet ordinateur peut être importé ; %1 n&apos;en est pas un.</translation>
     </message>
 </context>
 <context>
     <name>PresetRegistry</name>
     <message>
         <source>The file %1 is not a names file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;est pas un fichier des noms : %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas l&apos;empreinte d&apos;un préréglage</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom &quot;%1&quot; dépasse 32 caractères ou n&apos;est pas en ASCII</translation>
     </message>
 </context>
 <context>
     <name>ProfileOperations</name>
     <message>
         <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert, le dossier de profil qui contient le dossier &quot;Presets&quot; choisi</translation>
     </message>
     <message>
         <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
 %1
 
 Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin du dossier sélectionné est trop long pour ce système ; son dossier &quot;Presets&quot; ne peut donc pas être ouvert :
+%1
+
+Veuillez sélectionner un autre dossier.</translation>
     </message>
     <message>
         <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier &quot;Presets&quot; introuvable dans le dossier sélectionné, veuillez sélectionner un autre dossier.</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark continue avec les noms qu&apos;il a déjà. Avant d&apos;enregistrer un nom la prochaine fois, il conservera ce fichier à côté, sous un autre nom.</translation>
     </message>
     <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun emplacement ne peut être affiché tant que le dossier ne peut pas être lu ; &quot;Recharger le dossier&quot; réessaie.</translation>
     </message>
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers d&apos;emplacement ne peuvent pas être lus ; leurs emplacements sont donc inutilisables :
+%1</translation>
     </message>
     <message>
         <source>Some slots have more than one file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains emplacements ont plus d&apos;un fichier :
+%1</translation>
     </message>
     <message>
         <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les derniers dossiers utilisés ne sont pas mémorisés ; tout le reste fonctionne normalement.</translation>
     </message>
     <message>
         <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark démarre sans les dossiers mémorisés. Le fichier sera conservé sous un autre nom lors de leur prochain enregistrement.</translation>
     </message>
     <message>
         <source>no preset file</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier de préréglage</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 a été modifié sur le disque depuis son affichage dans la liste ; il contient maintenant : %2. Rien n&apos;a été écrit ; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
     </message>
     <message>
         <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est conservé jusqu&apos;à la fermeture de Slotmark et sera écrit avec le prochain nom qui pourra être enregistré.</translation>
     </message>
     <message>
         <source>The name cannot be saved. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom ne peut pas être enregistré. </translation>
     </message>
     <message>
         <source>Slot %1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement %1 enregistré</translation>
     </message>
     <message>
         <source>Slot %1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement %1 enregistré dans %2</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier. Déposez un seul fichier de préréglage sur l&apos;emplacement auquel il est destiné.</translation>
     </message>
     <message>
         <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez le fichier de préréglage sur la ligne de l&apos;emplacement auquel il est destiné.</translation>
     </message>
     <message>
         <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 est vide. Un préréglage ne peut être importé que dans un emplacement qui en contient déjà un, avec le même XNAME.</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible : %1</translation>
     </message>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME %1 au lieu de %2 comme l&apos;emplacement</translation>
     </message>
     <message>
         <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 n&apos;a plus de fichier de préréglage : %2 a disparu depuis la lecture de la liste. Rien n&apos;a été importé ; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
     </message>
     <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi %1 est le propre fichier de cet emplacement. Choisissez un autre préréglage à importer.</translation>
     </message>
     <message>
         <source>%1 restored to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restauré dans l&apos;emplacement %2</translation>
     </message>
     <message>
         <source>%1 imported to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importé dans l&apos;emplacement %2</translation>
     </message>
     <message>
         <source>Names added: %1
 Kept, because you already had a name for the preset: %2
 Not usable: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms ajoutés : %1
+Conservés, car vous aviez déjà un nom pour le préréglage : %2
+Inutilisables : %3</translation>
     </message>
     <message>
         <source>The first one not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier inutilisable : %1.</translation>
     </message>
     <message>
         <source>Names exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms exportés vers %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut plus être lu (son lecteur a-t-il été retiré ?). La liste affiche les emplacements tels qu&apos;ils étaient ; &quot;Recharger le dossier&quot; les relira dès que le dossier sera de nouveau disponible.</translation>
     </message>
 </context>
 <context>
     <name>RestoreDialog</name>
     <message>
         <source>Restore slot %1 from a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer l&apos;emplacement %1 depuis une sauvegarde</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   illisible : %2</translation>
     </message>
     <message>
         <source>%1   %2 (%3)   %4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   %2 (%3)   %4 octets</translation>
     </message>
     <message>
         <source>cannot be restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être restauré : %1</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le préréglage à remettre dans l&apos;emplacement %1. Le fichier actuel de l&apos;emplacement est d&apos;abord conservé comme nouvelle sauvegarde ; la sauvegarde choisie reste où elle est.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
 </context>
 <context>
     <name>SerPreset</name>
     <message>
         <source>The file is too short to be a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop court pour être un préréglage sérialisé.</translation>
     </message>
     <message>
         <source>The file&apos;s string area does not hold the XNAME, frontend and pvehicle strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone de chaînes du fichier ne contient pas les chaînes XNAME, frontend et pvehicle.</translation>
     </message>
     <message>
         <source>The file&apos;s XNAME, frontend or pvehicle is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le XNAME, le frontend ou le pvehicle du fichier n&apos;est pas un texte UTF-8 valide.</translation>
     </message>
     <message>
         <source>The file has changed since it was opened and is no longer a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été modifié depuis son ouverture et n&apos;est plus un préréglage sérialisé.</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so it cannot be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient rien après sa chaîne pvehicle ; il ne peut donc pas être réécrit.</translation>
     </message>
     <message>
         <source>The file&apos;s current XNAME is not ASCII text, so it cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le XNAME actuel du fichier n&apos;est pas du texte ASCII ; il ne peut donc pas être remplacé.</translation>
     </message>
     <message>
         <source>The new XNAME/MODEL, frontend and pvehicle may only hold ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux XNAME/MODEL, frontend et pvehicle ne peuvent contenir que des caractères ASCII.</translation>
     </message>
     <message>
         <source>The file&apos;s size field (%1) cannot be raised by %2 for a longer XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ de taille du fichier (%1) ne peut pas être augmenté de %2 pour un XNAME plus long.</translation>
     </message>
 </context>
 <context>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre fenêtre de Slotmark (processus %1 sur %2) écrit dans les mêmes fichiers et détenait encore le fichier de verrou %3 après %4 secondes. Rien n&apos;a été écrit ; veuillez réessayer dans un instant.</translation>
     </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de préréglage peut contenir au plus 32 caractères, et uniquement des caractères ASCII (lettres sans accents, chiffres et ponctuation courante).</translation>
     </message>
 </context>
 <context>
@@ -477,93 +497,95 @@ Not usable: %3</source>
     <message>
         <source>Cannot open file %1 for writing:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture :
+%2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage a un XNAME différent de celui de l&apos;emplacement, veuillez sélectionner un préréglage ayant le même XNAME que l&apos;emplacement.</translation>
     </message>
 </context>
 <context>
     <name>SlotTable</name>
     <message>
         <source>%1 - (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (vide)</translation>
     </message>
     <message>
         <source>%1 - (unreadable: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (illisible : %2)</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 a %2 ; %3 est utilisé.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
 </context>
 <context>
     <name>XnameDialog</name>
     <message>
         <source>Change serialized preset XNAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le XNAME d&apos;un préréglage sérialisé</translation>
     </message>
     <message>
         <source>Current XNAME/MODEL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME/MODEL actuel : %1</translation>
     </message>
     <message>
         <source>Current frontend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>frontend actuel : %1</translation>
     </message>
     <message>
         <source>Current pvehicle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pvehicle actuel : %1</translation>
     </message>
     <message>
         <source>New XNAME/MODEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau XNAME/MODEL :</translation>
     </message>
     <message>
         <source>New frontend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau frontend :</translation>
     </message>
     <message>
         <source>New pvehicle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau pvehicle :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save NFSMW serialized preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le préréglage sérialisé NFSMW sous...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>XnameTool</name>
     <message>
         <source>Not a serialized Binary preset .bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier .bin de préréglage binaire sérialisé</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient rien après sa chaîne pvehicle ; son XNAME ne peut donc pas être modifié.</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Binarny preset NFSMW</translation>
     </message>
     <message>
         <source>NFSMW Binary preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Binarny preset NFSMW</translation>
     </message>
     <message>
         <source>Slotmark names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy Slotmark</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki</translation>
     </message>
 </context>
 <context>
@@ -25,25 +25,28 @@
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku %1:
+%2.</translation>
     </message>
     <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest to zwykły plik, lecz urządzenie, potok lub gniazdo</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż %1 MB, a żaden plik presetu nie jest tak duży</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1:
+%2.</translation>
     </message>
     <message>
         <source>Cannot put file %1 in place of %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można umieścić pliku %1 w miejscu %2:
+%3.</translation>
     </message>
 </context>
 <context>
@@ -51,148 +54,150 @@
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać zawartości folderu %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>HeadReader</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
 </context>
 <context>
     <name>JsonMap</name>
     <message>
         <source>it is not valid JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest poprawny JSON (%1)</translation>
     </message>
     <message>
         <source>it does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zawiera obiektu JSON</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>wartość &quot;%1&quot; nie jest tekstem</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest poprawny JSON (bajt NUL na pozycji %1)</translation>
     </message>
     <message>
         <source>it is not valid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest poprawny JSON</translation>
     </message>
 </context>
 <context>
     <name>JsonMapFile</name>
     <message>
         <source>The file %1 cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć pliku %1: %2.</translation>
     </message>
     <message>
         <source>Cannot keep the unusable file %1 as %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować nieużytecznego pliku %1 jako %2:
+%3.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder</translation>
     </message>
     <message>
         <source>Open profile folder (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder profilu (Ctrl+O)</translation>
     </message>
     <message>
         <source>Reload folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież folder</translation>
     </message>
     <message>
         <source>Reload folder (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież folder (Ctrl+R)</translation>
     </message>
     <message>
         <source>Tools...</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia...</translation>
     </message>
     <message>
         <source>Tools (Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia (Alt+T)</translation>
     </message>
     <message>
         <source>Change XNAME in serialized preset file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień XNAME w serializowanym presecie...</translation>
     </message>
     <message>
         <source>Merge names from file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal nazwy z pliku...</translation>
     </message>
     <message>
         <source>Export names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj nazwy...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
     <message>
         <source>Enter XNAME for the preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz XNAME dla presetu</translation>
     </message>
     <message>
         <source>Save slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz slot</translation>
     </message>
     <message>
         <source>Save preset (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz preset (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save slot as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz slot jako...</translation>
     </message>
     <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz slot jako... (Ctrl+Shift+S)</translation>
     </message>
     <message>
         <source>Import slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj slot</translation>
     </message>
     <message>
         <source>Import preset (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj preset (Ctrl+I)</translation>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię...</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową tego slotu (Ctrl+B)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 zmienił się na dysku; wpisana nazwa została zachowana</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Where Slotmark keeps your names</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdzie Slotmark przechowuje Twoje nazwy</translation>
     </message>
     <message>
         <source>Slotmark cannot write in the folder it was started from:
@@ -200,43 +205,47 @@
 
 It keeps your preset names and the last folders used in your own data folder instead:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark nie może zapisywać w folderze, z którego został uruchomiony:
+%1
+
+Dlatego nazwy presetów i ostatnio używane foldery przechowuje w Twoim folderze danych:
+%2</translation>
     </message>
     <message>
         <source>Your names are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje nazwy są przechowywane w %1</translation>
     </message>
     <message>
         <source>Choose profile folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder profilu</translation>
     </message>
     <message>
         <source>Save NFSMW preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz preset NFSMW jako...</translation>
     </message>
     <message>
         <source>Import preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj preset</translation>
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 nie ma jeszcze kopii zapasowych. &quot;Importuj slot&quot; zachowuje zastępowany preset jako kopię zapasową obok pliku slotu; tutaj wyświetlane są te kopie zapasowe.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz serializowany preset</translation>
     </message>
     <message>
         <source>Merge names from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal nazwy z pliku</translation>
     </message>
     <message>
         <source>Export names</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj nazwy</translation>
     </message>
     <message>
         <source>About Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Slotmark</translation>
     </message>
     <message>
         <source>Slotmark v%1 
@@ -244,232 +253,243 @@ Tags, saves, exports and imports the car presets in the slots of an NFSMW profil
 Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark v%1 
+Oznacza, zapisuje, eksportuje i importuje presety samochodów w slotach profilu NFSMW.
+Autorzy: twórcy Slotmark.
+
+Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba upuszczonych plików: %1. Upuszczaj po jednym pliku presetu na slot, dla którego jest przeznaczony.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importować można tylko plik znajdujący się na tym komputerze; %1 nie jest takim plikiem.</translation>
     </message>
 </context>
 <context>
     <name>PresetRegistry</name>
     <message>
         <source>The file %1 is not a names file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 nie jest plikiem nazw: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest odciskiem presetu</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa &quot;%1&quot; jest dłuższa niż 32 znaki lub zawiera znaki spoza ASCII</translation>
     </message>
 </context>
 <context>
     <name>ProfileOperations</name>
     <message>
         <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarto folder profilu %1, który zawiera wybrany folder &quot;Presets&quot;</translation>
     </message>
     <message>
         <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
 %1
 
 Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka wybranego folderu jest zbyt długa dla tego systemu, więc nie można otworzyć jego folderu &quot;Presets&quot;:
+%1
+
+Wybierz inny folder.</translation>
     </message>
     <message>
         <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>W wybranym folderze nie znaleziono folderu &quot;Presets&quot;, wybierz inny folder.</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark kontynuuje pracę z nazwami, które już ma. Zanim następnym razem zapisze nazwę, zachowa ten plik obok pod inną nazwą.</translation>
     </message>
     <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pokazać żadnego slotu, dopóki folderu nie uda się odczytać; &quot;Odśwież folder&quot; ponawia próbę.</translation>
     </message>
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tych plików slotów nie można odczytać, więc ich slotów nie można używać:
+%1</translation>
     </message>
     <message>
         <source>Some slots have more than one file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre sloty mają więcej niż jeden plik:
+%1</translation>
     </message>
     <message>
         <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio używane foldery nie są zapamiętywane; wszystko inne działa normalnie.</translation>
     </message>
     <message>
         <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark uruchamia się bez zapamiętanych folderów. Przy ich następnym zapisie ten plik zostanie zachowany pod inną nazwą.</translation>
     </message>
     <message>
         <source>no preset file</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pliku presetu</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 zmienił się na dysku od wczytania listy; teraz zawiera: %2. Nic nie zostało zapisane; lista pokazuje teraz slot w jego obecnym stanie.</translation>
     </message>
     <message>
         <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa jest przechowywana do zamknięcia Slotmark i zostanie zapisana razem z następną nazwą, którą uda się zapisać.</translation>
     </message>
     <message>
         <source>The name cannot be saved. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać nazwy. </translation>
     </message>
     <message>
         <source>Slot %1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano slot %1</translation>
     </message>
     <message>
         <source>Slot %1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano slot %1 do %2</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to folder. Upuść jeden plik presetu na slot, dla którego jest przeznaczony.</translation>
     </message>
     <message>
         <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść plik presetu na wiersz slotu, dla którego jest przeznaczony.</translation>
     </message>
     <message>
         <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 jest pusty. Preset można zaimportować tylko do slotu, który już zawiera preset o tym samym XNAME.</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieczytelny: %1</translation>
     </message>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME %1, a slot ma %2</translation>
     </message>
     <message>
         <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 nie ma już pliku presetu: %2 zniknął od wczytania listy. Nic nie zostało zaimportowane; lista pokazuje teraz slot w jego obecnym stanie.</translation>
     </message>
     <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany plik %1 jest własnym plikiem tego slotu. Wybierz inny preset do zaimportowania.</translation>
     </message>
     <message>
         <source>%1 restored to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono %1 do slotu %2</translation>
     </message>
     <message>
         <source>%1 imported to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano %1 do slotu %2</translation>
     </message>
     <message>
         <source>Names added: %1
 Kept, because you already had a name for the preset: %2
 Not usable: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodane nazwy: %1
+Pozostawione, bo preset miał już nazwę: %2
+Nie do użycia: %3</translation>
     </message>
     <message>
         <source>The first one not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza nie do użycia: %1.</translation>
     </message>
     <message>
         <source>Names exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano nazwy do %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderu %1 nie można już odczytać (czy dysk został odłączony?). Lista pokazuje sloty w poprzednim stanie; &quot;Odśwież folder&quot; wczyta je ponownie, gdy folder znów będzie dostępny.</translation>
     </message>
 </context>
 <context>
     <name>RestoreDialog</name>
     <message>
         <source>Restore slot %1 from a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć slot %1 z kopii zapasowej</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   nieczytelny: %2</translation>
     </message>
     <message>
         <source>%1   %2 (%3)   %4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   %2 (%3)   %4 B</translation>
     </message>
     <message>
         <source>cannot be restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można przywrócić: %1</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz preset, który ma wrócić do slotu %1. Bieżący plik slotu zostanie najpierw zachowany jako nowa kopia zapasowa; wybrana kopia zapasowa pozostanie na swoim miejscu.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
 </context>
 <context>
     <name>SerPreset</name>
     <message>
         <source>The file is too short to be a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest za krótki, aby mógł być serializowanym presetem.</translation>
     </message>
     <message>
         <source>The file&apos;s string area does not hold the XNAME, frontend and pvehicle strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar ciągów znaków w pliku nie zawiera ciągów XNAME, frontend i pvehicle.</translation>
     </message>
     <message>
         <source>The file&apos;s XNAME, frontend or pvehicle is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME, frontend lub pvehicle w pliku nie jest poprawnym tekstem UTF-8.</translation>
     </message>
     <message>
         <source>The file has changed since it was opened and is no longer a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zmienił się od otwarcia i nie jest już serializowanym presetem.</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so it cannot be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie zawiera niczego po ciągu pvehicle, więc nie można go zapisać na nowo.</translation>
     </message>
     <message>
         <source>The file&apos;s current XNAME is not ASCII text, so it cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecny XNAME pliku nie jest tekstem ASCII, więc nie można go zastąpić.</translation>
     </message>
     <message>
         <source>The new XNAME/MODEL, frontend and pvehicle may only hold ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe XNAME/MODEL, frontend i pvehicle mogą zawierać tylko znaki ASCII.</translation>
     </message>
     <message>
         <source>The file&apos;s size field (%1) cannot be raised by %2 for a longer XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola rozmiaru pliku (%1) nie można zwiększyć o %2 dla dłuższego XNAME.</translation>
     </message>
 </context>
 <context>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne okno Slotmark (proces %1 na %2) zapisuje te same pliki i po %4 s nadal trzymało plik blokady %3. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
     </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa presetu może mieć najwyżej 32 znaki i zawierać tylko znaki ASCII (litery angielskie, cyfry i typowe znaki interpunkcyjne).</translation>
     </message>
 </context>
 <context>
@@ -477,93 +497,95 @@ Not usable: %3</source>
     <message>
         <source>Cannot open file %1 for writing:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1 do zapisu:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1:
+%2.</translation>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset ma inny XNAME niż slot, wybierz preset o tym samym XNAME co slot.</translation>
     </message>
 </context>
 <context>
     <name>SlotTable</name>
     <message>
         <source>%1 - (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (pusty)</translation>
     </message>
     <message>
         <source>%1 - (unreadable: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (nieczytelny: %2)</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 ma %2; używany jest %3.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> i </translation>
     </message>
 </context>
 <context>
     <name>XnameDialog</name>
     <message>
         <source>Change serialized preset XNAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień XNAME serializowanego presetu</translation>
     </message>
     <message>
         <source>Current XNAME/MODEL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecny XNAME/MODEL: %1</translation>
     </message>
     <message>
         <source>Current frontend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecny frontend: %1</translation>
     </message>
     <message>
         <source>Current pvehicle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecny pvehicle: %1</translation>
     </message>
     <message>
         <source>New XNAME/MODEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy XNAME/MODEL:</translation>
     </message>
     <message>
         <source>New frontend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy frontend:</translation>
     </message>
     <message>
         <source>New pvehicle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy pvehicle:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Save NFSMW serialized preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz serializowany preset NFSMW jako...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
     <name>XnameTool</name>
     <message>
         <source>Not a serialized Binary preset .bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik .bin serializowanego binarnego presetu</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie zawiera niczego po ciągu pvehicle, więc nie można zmienić jego XNAME.</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Двоичный пресет NFSMW</translation>
     </message>
     <message>
         <source>NFSMW Binary preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Двоичный пресет NFSMW</translation>
     </message>
     <message>
         <source>Slotmark names</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена Slotmark</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
 </context>
 <context>
@@ -25,25 +25,28 @@
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл %1:
+%2.</translation>
     </message>
     <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл, а устройство, канал или сокет</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
-        <translation type="unfinished"></translation>
+        <translation>он больше %1 МБ, а файлы пресетов такими не бывают</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
     </message>
     <message>
         <source>Cannot put file %1 in place of %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся поместить файл %1 на место %2:
+%3.</translation>
     </message>
 </context>
 <context>
@@ -51,148 +54,150 @@
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить содержимое папки %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>HeadReader</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 <context>
     <name>JsonMap</name>
     <message>
         <source>it is not valid JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>это некорректный JSON (%1)</translation>
     </message>
     <message>
         <source>it does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём нет объекта JSON</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>значение &quot;%1&quot; не является текстом</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>это некорректный JSON (байт NUL по смещению %1)</translation>
     </message>
     <message>
         <source>it is not valid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>это некорректный JSON</translation>
     </message>
 </context>
 <context>
     <name>JsonMapFile</name>
     <message>
         <source>The file %1 cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 нельзя использовать: %2.</translation>
     </message>
     <message>
         <source>Cannot keep the unusable file %1 as %2:
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить непригодный файл %1 как %2:
+%3.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Open profile folder (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку профиля (Ctrl+O)</translation>
     </message>
     <message>
         <source>Reload folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить папку</translation>
     </message>
     <message>
         <source>Reload folder (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить папку (Ctrl+R)</translation>
     </message>
     <message>
         <source>Tools...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты...</translation>
     </message>
     <message>
         <source>Tools (Alt+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты (Alt+T)</translation>
     </message>
     <message>
         <source>Change XNAME in serialized preset file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить XNAME в сериализованном пресете...</translation>
     </message>
     <message>
         <source>Merge names from file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить имена из файла...</translation>
     </message>
     <message>
         <source>Export names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать имена...</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе...</translation>
     </message>
     <message>
         <source>Enter XNAME for the preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите XNAME для пресета</translation>
     </message>
     <message>
         <source>Save slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить слот</translation>
     </message>
     <message>
         <source>Save preset (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить пресет (Ctrl+S)</translation>
     </message>
     <message>
         <source>Save slot as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить слот как...</translation>
     </message>
     <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить слот как... (Ctrl+Shift+S)</translation>
     </message>
     <message>
         <source>Import slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать слот</translation>
     </message>
     <message>
         <source>Import preset (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать пресет (Ctrl+I)</translation>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить копию...</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить резервную копию этого слота (Ctrl+B)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Слот %1 изменился на диске; введённое имя не потеряно</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Where Slotmark keeps your names</source>
-        <translation type="unfinished"></translation>
+        <translation>Где Slotmark хранит ваши имена</translation>
     </message>
     <message>
         <source>Slotmark cannot write in the folder it was started from:
@@ -200,43 +205,47 @@
 
 It keeps your preset names and the last folders used in your own data folder instead:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark не может записывать в папку, из которой он запущен:
+%1
+
+Поэтому имена пресетов и последние использованные папки хранятся в вашей папке данных:
+%2</translation>
     </message>
     <message>
         <source>Your names are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши имена хранятся в %1</translation>
     </message>
     <message>
         <source>Choose profile folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку профиля</translation>
     </message>
     <message>
         <source>Save NFSMW preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить пресет NFSMW как...</translation>
     </message>
     <message>
         <source>Import preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать пресет</translation>
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>У слота %1 пока нет резервных копий. &quot;Импортировать слот&quot; сохраняет заменяемый пресет как резервную копию рядом с файлом слота; здесь показываются эти резервные копии.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте сериализованный пресет</translation>
     </message>
     <message>
         <source>Merge names from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить имена из файла</translation>
     </message>
     <message>
         <source>Export names</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать имена</translation>
     </message>
     <message>
         <source>About Slotmark</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Slotmark</translation>
     </message>
     <message>
         <source>Slotmark v%1 
@@ -244,232 +253,243 @@ Tags, saves, exports and imports the car presets in the slots of an NFSMW profil
 Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark v%1 
+Помечает, сохраняет, экспортирует и импортирует пресеты машин в слотах профиля NFSMW.
+Авторы: разработчики Slotmark.
+
+Свободное программное обеспечение под лицензией MIT.</translation>
     </message>
     <message>
         <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащено файлов: %1. Перетаскивайте по одному файлу пресета на тот слот, для которого он предназначен.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать можно только файл, находящийся на этом компьютере; %1 таким файлом не является.</translation>
     </message>
 </context>
 <context>
     <name>PresetRegistry</name>
     <message>
         <source>The file %1 is not a names file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не является файлом имён: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; не является отпечатком пресета</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>имя &quot;%1&quot; длиннее 32 символов или содержит символы не из ASCII</translation>
     </message>
 </context>
 <context>
     <name>ProfileOperations</name>
     <message>
         <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыта папка профиля %1, в которой находится выбранная папка &quot;Presets&quot;</translation>
     </message>
     <message>
         <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
 %1
 
 Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к выбранной папке слишком длинный для этой системы, поэтому её папку &quot;Presets&quot; нельзя открыть:
+%1
+
+Пожалуйста, выберите другую папку.</translation>
     </message>
     <message>
         <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>В выбранной папке не найдена папка &quot;Presets&quot;, пожалуйста, выберите другую папку.</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark продолжит работу с уже известными ему именами. Перед следующим сохранением имени он сохранит этот файл рядом под другим именем.</translation>
     </message>
     <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слоты нельзя показать, пока папка не будет прочитана; &quot;Обновить папку&quot; повторит попытку.</translation>
     </message>
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти файлы слотов не удаётся прочитать, поэтому их слоты нельзя использовать:
+%1</translation>
     </message>
     <message>
         <source>Some slots have more than one file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>У некоторых слотов больше одного файла:
+%1</translation>
     </message>
     <message>
         <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние использованные папки не запоминаются; всё остальное работает как обычно.</translation>
     </message>
     <message>
         <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark запускается без запомненных папок. При следующем их сохранении этот файл будет сохранён под другим именем.</translation>
     </message>
     <message>
         <source>no preset file</source>
-        <translation type="unfinished"></translation>
+        <translation>нет файла пресета</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слот %1 изменился на диске после составления списка: теперь в нём %2. Ничего не записано; теперь список показывает слот в его текущем состоянии.</translation>
     </message>
     <message>
         <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя хранится до закрытия Slotmark и будет записано вместе со следующим именем, которое удастся сохранить.</translation>
     </message>
     <message>
         <source>The name cannot be saved. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить имя. </translation>
     </message>
     <message>
         <source>Slot %1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Слот %1 сохранён</translation>
     </message>
     <message>
         <source>Slot %1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Слот %1 сохранён в %2</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это папка. Перетащите один файл пресета на тот слот, для которого он предназначен.</translation>
     </message>
     <message>
         <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите файл пресета на строку того слота, для которого он предназначен.</translation>
     </message>
     <message>
         <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слот %1 пуст. Пресет можно импортировать только в слот, в котором уже есть пресет с тем же XNAME.</translation>
     </message>
     <message>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не читается: %1</translation>
     </message>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME %1, а у слота %2</translation>
     </message>
     <message>
         <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>В слоте %1 больше нет файла пресета: %2 исчез после чтения списка. Ничего не импортировано; теперь список показывает слот в его текущем состоянии.</translation>
     </message>
     <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный файл %1 — это собственный файл этого слота. Выберите для импорта другой пресет.</translation>
     </message>
     <message>
         <source>%1 restored to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 восстановлен в слот %2</translation>
     </message>
     <message>
         <source>%1 imported to slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 импортирован в слот %2</translation>
     </message>
     <message>
         <source>Names added: %1
 Kept, because you already had a name for the preset: %2
 Not usable: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено имён: %1
+Оставлены прежние, так как у пресета уже было имя: %2
+Непригодных: %3</translation>
     </message>
     <message>
         <source>The first one not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первое непригодное: %1.</translation>
     </message>
     <message>
         <source>Names exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена экспортированы в %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папку %1 больше не удаётся прочитать (диск был отключён?). Список показывает слоты в прежнем состоянии; &quot;Обновить папку&quot; прочитает их снова, когда папка снова станет доступна.</translation>
     </message>
 </context>
 <context>
     <name>RestoreDialog</name>
     <message>
         <source>Restore slot %1 from a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить слот %1 из резервной копии</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   не читается: %2</translation>
     </message>
     <message>
         <source>%1   %2 (%3)   %4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   %2 (%3)   %4 Б</translation>
     </message>
     <message>
         <source>cannot be restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>нельзя восстановить: %1</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите пресет, который нужно вернуть в слот %1. Сначала текущий файл слота сохраняется как новая резервная копия; выбранная резервная копия остаётся на месте.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
     <name>SerPreset</name>
     <message>
         <source>The file is too short to be a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком короткий для сериализованного пресета.</translation>
     </message>
     <message>
         <source>The file&apos;s string area does not hold the XNAME, frontend and pvehicle strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строковая область файла не содержит строк XNAME, frontend и pvehicle.</translation>
     </message>
     <message>
         <source>The file&apos;s XNAME, frontend or pvehicle is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME, frontend или pvehicle в файле не является корректным текстом UTF-8.</translation>
     </message>
     <message>
         <source>The file has changed since it was opened and is no longer a serialized preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изменился после открытия и больше не является сериализованным пресетом.</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so it cannot be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет данных после строки pvehicle, поэтому его нельзя перезаписать.</translation>
     </message>
     <message>
         <source>The file&apos;s current XNAME is not ASCII text, so it cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий XNAME файла не является текстом ASCII, поэтому его нельзя заменить.</translation>
     </message>
     <message>
         <source>The new XNAME/MODEL, frontend and pvehicle may only hold ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые XNAME/MODEL, frontend и pvehicle могут содержать только символы ASCII.</translation>
     </message>
     <message>
         <source>The file&apos;s size field (%1) cannot be raised by %2 for a longer XNAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле размера файла (%1) нельзя увеличить на %2 для более длинного XNAME.</translation>
     </message>
 </context>
 <context>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое окно Slotmark (процесс %1 на %2) записывает те же файлы и спустя %4 с всё ещё удерживало файл блокировки %3. Ничего не записано; пожалуйста, повторите попытку чуть позже.</translation>
     </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пресета может содержать не более 32 символов, причём только символы ASCII (английские буквы, цифры и обычные знаки препинания).</translation>
     </message>
 </context>
 <context>
@@ -477,93 +497,95 @@ Not usable: %3</source>
     <message>
         <source>Cannot open file %1 for writing:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл %1 для записи:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл %1:
+%2.</translation>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>XNAME пресета отличается от XNAME слота, пожалуйста, выберите пресет с тем же XNAME, что и у слота.</translation>
     </message>
 </context>
 <context>
     <name>SlotTable</name>
     <message>
         <source>%1 - (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (пусто)</translation>
     </message>
     <message>
         <source>%1 - (unreadable: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - (не читается: %2)</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>В слоте %1 есть %2; используется %3.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
 </context>
 <context>
     <name>XnameDialog</name>
     <message>
         <source>Change serialized preset XNAME</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить XNAME сериализованного пресета</translation>
     </message>
     <message>
         <source>Current XNAME/MODEL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий XNAME/MODEL: %1</translation>
     </message>
     <message>
         <source>Current frontend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий frontend: %1</translation>
     </message>
     <message>
         <source>Current pvehicle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий pvehicle: %1</translation>
     </message>
     <message>
         <source>New XNAME/MODEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый XNAME/MODEL:</translation>
     </message>
     <message>
         <source>New frontend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый frontend:</translation>
     </message>
     <message>
         <source>New pvehicle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый pvehicle:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save NFSMW serialized preset as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить сериализованный пресет NFSMW как...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
     <name>XnameTool</name>
     <message>
         <source>Not a serialized Binary preset .bin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл .bin сериализованного двоичного пресета</translation>
     </message>
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет данных после строки pvehicle, поэтому его XNAME нельзя изменить.</translation>
     </message>
 </context>
 </TS>

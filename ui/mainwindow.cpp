@@ -83,6 +83,8 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     setStyleSheet(u"QPushButton[TabButton=\"true\"] { text-align: left; padding: 3px 8px; }"_s);
     buildControls();
     bindShortcuts();
+    // 425 x 300, or more where the language's texts need it, so that no text is cut at the smallest size.
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
     m_watch->setObjectName(u"folderWatch"_s);
     connect(m_watch, &FolderWatch::settled, this, &MainWindow::followChanges);
 }

@@ -107,7 +107,8 @@ class BackupLine final : public QListWidgetItem {
   public:
     BackupLine(const RestoreDialog* dialog, int row) : m_dialog(dialog), m_row(row) {}
     QVariant data(int role) const override {
-        if (role != Qt::DisplayRole)
+        // A line too long for the list is shown whole when the pointer rests on it.
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return QListWidgetItem::data(role);
         if (m_text.isNull())
             m_text = m_dialog->lineText(m_row);
@@ -200,7 +201,9 @@ RestoreDialog::RestoreDialog(int slotNumber, std::vector<ProfileOperations::Back
     // The newest backup that can be restored is where the keyboard starts.
     if (newestChoosable >= 0)
         m_list->setCurrentRow(newestChoosable);
-    resize(sizeHint().expandedTo(QSize(520, 300)));
+    // Small enough for any screen, large enough that the hint is read whole and the lines are mostly seen.
+    setMinimumSize(QSize(520, 300).expandedTo(minimumSizeHint()));
+    resize(sizeHint().expandedTo(minimumSize()));
 }
 
 void RestoreDialog::showEvent(QShowEvent* event) {
