@@ -107,8 +107,8 @@ void expectNoCutText(QWidget* window, const QString& where) {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->text().isEmpty() || qobject_cast<QToolButton*>(button))
             continue;
-        EXPECT_GE(button->width(), button->sizeHint().width()) << where << ": the button \"" << button->text()
-                                                                << "\" is cut";
+        EXPECT_GE(button->width(), button->sizeHint().width())
+            << where << ": the button \"" << button->text() << "\" is cut";
     }
 }
 

@@ -9,10 +9,12 @@
 #include "store/userdirpaths.h"
 #include "support/fakedialogs.h"
 #include "support/presets.h"
+#include "translations/language.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -122,15 +124,20 @@ int main(int argc, char** argv) {
         Window w;
         w.dialogs.answers.push_back(QDir::toNativeSeparators(deep));
         w.window.openFilesFolder();
-        check(w.lines() == QStringList{u"00 - LONG"_s}, "it opens",
-              w.lines().join(u" | "_s) + u" asked: "_s + w.dialogs.kinds().join(u","_s) + u" open: "_s +
-                  w.profile.openFolderPath);
+        check(w.lines() == QStringList{u"00 - LONG"_s}, "it opens", w.lines().join(u" | "_s));
         w.select(0);
         w.window.saveSlot();
         check(w.status() == u"Slot 0 saved"_s, "and a slot in it saves", w.status());
         check(slotfile::readName(readFile(deep + u"/Presets/00.bin"_s)) == u"deep"_s, "with its name field");
         check(w.dialogs.errors().isEmpty(), "without an error", w.dialogs.errors().join(u" | "_s));
     }
+
+    // The translations travel inside the program, Qt's own included.
+    check(QFile::exists(u":/i18n/slotmark_de.qm"_s) && QFile::exists(u":/i18n/qtbase_de.qm"_s),
+          "the translations are in the program");
+    check(installTranslations(app, QLocale(u"de_DE"_s)) == u"de"_s &&
+              QCoreApplication::translate("MainWindow", "Save slot") == u"Slot speichern"_s,
+          "German is chosen for a German system");
 
     std::printf("%s\n", g_ok ? "windows_smoke: passed" : "windows_smoke: FAILED");
     return g_ok ? 0 : 1;
