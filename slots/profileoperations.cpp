@@ -206,16 +206,41 @@ bool ProfileOperations::recordName(const QString& fingerprint, const QString& na
     return recorded.ok();
 }
 
+std::optional<slotfile::StorableName> ProfileOperations::storableName(const QString& nameText, Outcome& out) const {
+    auto name = slotfile::StorableName::from(nameText);
+    if (!name)
+        out.errors.append(tr("The name cannot be saved. ") + slotfile::notStorableReason());
+    return name;
+}
+
+std::optional<QByteArray> ProfileOperations::readListedSlot(const QString& fingerprint, Outcome& out) {
+    const SlotRead read = readSlotChecked(slotFilePath(), fingerprint);
+    if (read.changed) {
+        slotChangedOnDisk(read.changed->head, out);
+        return std::nullopt;
+    }
+    if (!read.bytes) {
+        out.errors.append(read.bytes.error());
+        return std::nullopt;
+    }
+    return read.bytes.value();
+}
+
+bool ProfileOperations::recordAndRescan(const QString& fingerprint, const QString& name, Outcome& out) {
+    const bool recorded = recordName(fingerprint, name, out);
+    const bool scanned = rescan(out);
+    out.reloadEditor = true;
+    return recorded && scanned;
+}
+
 ProfileOperations::Outcome ProfileOperations::saveSlot(const QString& nameText) {
     Outcome out;
     const Slot* slot = m_profile.filledSlot(m_profile.selectedSlot);
     if (!slot)
         return out;
-    const auto name = slotfile::StorableName::from(nameText);
-    if (!name) {
-        out.errors.append(tr("The name cannot be saved. ") + slotfile::notStorableReason());
+    const auto name = storableName(nameText, out);
+    if (!name)
         return out;
-    }
     const SharedLock::Hold hold = SharedLock::hold(lockFolder());
     if (!hold.ok()) {
         out.errors.append(hold.error());
@@ -232,10 +257,7 @@ ProfileOperations::Outcome ProfileOperations::saveSlot(const QString& nameText) 
         return out;
     }
     noteOwnWrite(slotFilePath());
-    const bool recorded = recordName(fingerprint, nameText, out);
-    const bool scanned = rescan(out);
-    out.reloadEditor = true;
-    if (recorded && scanned)
+    if (recordAndRescan(fingerprint, nameText, out))
         out.status = tr("Slot %1 saved").arg(m_profile.selectedSlot);
     return out;
 }
@@ -244,23 +266,9 @@ ProfileOperations::Outcome ProfileOperations::checkSaveSlotAs(const QString& nam
     Outcome out;
     out.proceed = false;
     const Slot* slot = m_profile.filledSlot(m_profile.selectedSlot);
-    if (!slot)
-        return out;
-    if (!slotfile::StorableName::from(nameText)) {
-        out.errors.append(tr("The name cannot be saved. ") + slotfile::notStorableReason());
-        return out;
-    }
     // A slot file that cannot be read ends it before anything is asked.
-    const SlotRead read = readSlotChecked(slotFilePath(), slot->file->fingerprint);
-    if (read.changed) {
-        slotChangedOnDisk(read.changed->head, out);
-        return out;
-    }
-    if (!read.bytes) {
-        out.errors.append(read.bytes.error());
-        return out;
-    }
-    out.proceed = true;
+    if (slot && storableName(nameText, out) && readListedSlot(slot->file->fingerprint, out))
+        out.proceed = true;
     return out;
 }
 
@@ -277,24 +285,15 @@ ProfileOperations::Outcome ProfileOperations::saveSlotAs(const QString& nameText
     }
     const QString fingerprint = slot->file->fingerprint;
     // Read again: the slot may have changed while the dialog was open.
-    const SlotRead read = readSlotChecked(slotFilePath(), fingerprint);
-    if (read.changed) {
-        slotChangedOnDisk(read.changed->head, out);
+    const auto bytes = readListedSlot(fingerprint, out);
+    if (!bytes)
         return out;
-    }
-    if (!read.bytes) {
-        out.errors.append(read.bytes.error());
-        return out;
-    }
-    if (Status written = writeFileAtomically(target, slotfile::withName(*read.bytes, *name)); !written) {
+    if (Status written = writeFileAtomically(target, slotfile::withName(*bytes, *name)); !written) {
         out.errors.append(written.error());
         return out;
     }
     noteOwnWrite(target);
-    const bool recorded = recordName(fingerprint, nameText, out);
-    const bool scanned = rescan(out);
-    out.reloadEditor = true;
-    if (!recorded || !scanned)
+    if (!recordAndRescan(fingerprint, nameText, out))
         return out;
     out.status = tr("Slot %1 saved to %2")
                      .arg(QString::number(m_profile.selectedSlot), displayPath(target, kStatusPathThreshold));

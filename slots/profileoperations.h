@@ -2,6 +2,7 @@
 
 #include "base/fileio.h"
 #include "base/result.h"
+#include "formats/slotpresetfile.h"
 #include "slots/backupname.h"
 #include "slots/backups.h"
 #include "slots/profilestate.h"
@@ -124,6 +125,11 @@ class ProfileOperations {
     void relist(Outcome& out);
     void rememberDirectory(const QString& key, const QString& value, Outcome& out);
     bool recordName(const QString& fingerprint, const QString& name, Outcome& out);
+    // The steps Save slot and Save slot as share: the name checked; the slot file read again and found as listed;
+    // after the write, the name recorded and the folder scanned again (true when both went well).
+    std::optional<slotfile::StorableName> storableName(const QString& nameText, Outcome& out) const;
+    std::optional<QByteArray> readListedSlot(const QString& fingerprint, Outcome& out);
+    bool recordAndRescan(const QString& fingerprint, const QString& name, Outcome& out);
     // After a slot file was found changed since the scan: the message, and the list made true again.
     void slotChangedOnDisk(const std::optional<QByteArray>& head, Outcome& out);
     QString describe(const std::optional<QByteArray>& head) const;
