@@ -84,6 +84,11 @@ class CrashTable : public ::testing::Test {
     // Runs the operation under strace; gives strace's exit status (the operation's, or 137 when killed).
     int run(const QStringList& straceOptions, const Case& c) {
         QProcess process;
+        // Under the sanitizers: LeakSanitizer cannot work in a process that strace traces.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asan = environment.value(u"ASAN_OPTIONS"_s);
+        environment.insert(u"ASAN_OPTIONS"_s, asan + (asan.isEmpty() ? u""_s : u":"_s) + u"detect_leaks=0"_s);
+        process.setProcessEnvironment(environment);
         process.start(u"strace"_s, QStringList{u"-f"_s, u"-qq"_s} + straceOptions + arguments(c));
         if (!process.waitForFinished(60000))
             return -1;
