@@ -1,0 +1,19 @@
+// Backup file names: a name read as a backup of a slot is written back the same by the writer (but for a
+// ".000000", which the writer leaves out), and every name taken for a backup has the label's shape.
+#include "fuzzcheck.h"
+#include "slots/backupname.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const auto label = backupLabelOf(name);
+    const auto stamp = backupStampOf(name, label.value_or(QStringLiteral("03")));
+    if (!stamp)
+        return 0;
+    check(label.has_value());
+    QString written = backupFileName(*label, *stamp);
+    if (stamp->microseconds == 0 && written != name)
+        written.insert(written.size() - 4, QStringLiteral(".000000"));
+    check(written == name);
+    check(!backupTimeText(*stamp).isEmpty());
+    return 0;
+}
