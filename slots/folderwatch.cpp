@@ -11,6 +11,11 @@ FolderWatch::FolderWatch(QObject* parent) : QObject(parent) {
     m_settle.setInterval(kSettleMilliseconds);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
         m_files.insert(path);
+        // A file replaced by another (a save, an import that kept the old one as its backup) is watched anew: the
+        // system's watch stays with the old file.
+        m_watcher.removePath(path);
+        if (QFileInfo::exists(path))
+            m_watcher.addPath(path);
         note();
     });
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {

@@ -152,6 +152,7 @@ ProfileOperations::Outcome ProfileOperations::reportUnusableDirPathsFile(const Q
 ProfileOperations::EditorLoad ProfileOperations::loadSlot(int row) {
     m_profile.selectedSlot = row;
     const Slot* slot = m_profile.filledSlot(row);
+    m_loadedFingerprint = slot ? slot->file->fingerprint : QString();
     if (!slot)
         return {};
     return {true, presetName(*slot->file)};
@@ -226,6 +227,17 @@ std::optional<QByteArray> ProfileOperations::readListedSlot(const QString& finge
     return read.bytes.value();
 }
 
+bool ProfileOperations::loadedPresetStillThere(const Slot& slot, Outcome& out) {
+    if (slot.file->fingerprint == m_loadedFingerprint)
+        return true;
+    out.errors.append(tr("Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the "
+                         "list now shows the slot as it is.")
+                          .arg(QString::number(m_profile.selectedSlot),
+                               tr("%1 (%2)").arg(slotfile::readXname(slot.file->head), presetName(*slot.file))));
+    out.reloadEditor = true;
+    return false;
+}
+
 bool ProfileOperations::recordAndRescan(const QString& fingerprint, const QString& name, Outcome& out) {
     const bool recorded = recordName(fingerprint, name, out);
     const bool scanned = rescan(out);
@@ -239,7 +251,7 @@ ProfileOperations::Outcome ProfileOperations::saveSlot(const QString& nameText) 
     if (!slot)
         return out;
     const auto name = storableName(nameText, out);
-    if (!name)
+    if (!name || !loadedPresetStillThere(*slot, out))
         return out;
     const SharedLock::Hold hold = SharedLock::hold(lockFolder());
     if (!hold.ok()) {
@@ -267,7 +279,8 @@ ProfileOperations::Outcome ProfileOperations::checkSaveSlotAs(const QString& nam
     out.proceed = false;
     const Slot* slot = m_profile.filledSlot(m_profile.selectedSlot);
     // A slot file that cannot be read ends it before anything is asked.
-    if (slot && storableName(nameText, out) && readListedSlot(slot->file->fingerprint, out))
+    if (slot && storableName(nameText, out) && loadedPresetStillThere(*slot, out) &&
+        readListedSlot(slot->file->fingerprint, out))
         out.proceed = true;
     return out;
 }
@@ -276,7 +289,7 @@ ProfileOperations::Outcome ProfileOperations::saveSlotAs(const QString& nameText
     Outcome out;
     const Slot* slot = m_profile.filledSlot(m_profile.selectedSlot);
     const auto name = slotfile::StorableName::from(nameText);
-    if (!slot || !name || target.isEmpty())
+    if (!slot || !name || target.isEmpty() || !loadedPresetStillThere(*slot, out))
         return out;
     const SharedLock::Hold hold = SharedLock::hold(lockFolder());
     if (!hold.ok()) {

@@ -128,6 +128,9 @@ class ProfileOperations {
     // The steps Save slot and Save slot as share: the name checked; the slot file read again and found as listed;
     // after the write, the name recorded and the folder scanned again (true when both went well).
     std::optional<slotfile::StorableName> storableName(const QString& nameText, Outcome& out) const;
+    // The slot holds the preset its name was typed for (the table may have been read again since the editor
+    // loaded it); otherwise nothing is written and the user is told.
+    bool loadedPresetStillThere(const Slot& slot, Outcome& out);
     std::optional<QByteArray> readListedSlot(const QString& fingerprint, Outcome& out);
     bool recordAndRescan(const QString& fingerprint, const QString& name, Outcome& out);
     // After a slot file was found changed since the scan: the message, and the list made true again.
@@ -147,6 +150,7 @@ class ProfileOperations {
     QStringList m_listedNames;          // the slot files and backups the last scan saw
     QHash<QString, FileStamp> m_ownWrites;
     bool m_folderGoneShown = false;
+    QString m_loadedFingerprint; // of the preset loaded into the editor by the last loadSlot
     bool m_namesFileProblemShown = false;
     bool m_dirPathsProblemShown = false;
     bool m_dirPathsWriteProblemShown = false;

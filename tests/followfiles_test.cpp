@@ -30,11 +30,13 @@ class FollowFiles : public WindowTest {
 
 TEST_F(FollowFiles, presetTheGameSavesShowsAndLoadsIntoTheUntouchedEditor) {
     gameWrites(u"03.bin"_s, presetBytes("GTX", "from the game", 30));
-    QTRY_COMPARE_WITH_TIMEOUT(lines()[3], u"03 - GTX"_s, kWait);
+    waitUntil([&] { return lines()[3] == u"03 - GTX"_s; }, kWait);
+    ASSERT_EQ(lines()[3], u"03 - GTX"_s);
     EXPECT_EQ(entry()->text(), u"from the game"_s);
     EXPECT_EQ(selectedRow(), 3);
     gameWrites(u"05.bin"_s, presetBytes("NEW", "", 31));
-    QTRY_COMPARE_WITH_TIMEOUT(lineCount(), 6, kWait);
+    waitUntil([&] { return lineCount() == 6; }, kWait);
+    ASSERT_EQ(lineCount(), 6);
     EXPECT_EQ(lines()[5], u"05 - NEW"_s);
     EXPECT_TRUE(dialogs.asked.empty());
 }
@@ -42,15 +44,50 @@ TEST_F(FollowFiles, presetTheGameSavesShowsAndLoadsIntoTheUntouchedEditor) {
 TEST_F(FollowFiles, whatTheUserTypedIsKeptAndTheStatusSaysTheSlotChanged) {
     typeName(u"Mine"_s);
     gameWrites(u"03.bin"_s, presetBytes("GTI", "from the game", 30));
-    QTRY_COMPARE_WITH_TIMEOUT(status(), u"Slot 3 changed on disk; the name you typed is kept"_s, kWait);
+    waitUntil([&] { return status() == u"Slot 3 changed on disk; the name you typed is kept"_s; }, kWait);
+    ASSERT_EQ(status(), u"Slot 3 changed on disk; the name you typed is kept"_s);
     EXPECT_EQ(entry()->text(), u"Mine"_s);
     // Another slot changing leaves the editor alone.
-    gameWrites(u"00.bin"_s, presetBytes("VAN", "new van", 32));
-    QTRY_COMPARE_WITH_TIMEOUT(lines()[0], u"00 - VAN"_s, kWait);
+    gameWrites(u"00.bin"_s, presetBytes("BUS", "new van", 32));
+    waitUntil([&] { return lines()[0] == u"00 - BUS"_s; }, kWait);
+    ASSERT_EQ(lines()[0], u"00 - BUS"_s);
     typeName(u"StillMine"_s);
     gameWrites(u"00.bin"_s, presetBytes("TRUCK", "", 33));
-    QTRY_COMPARE_WITH_TIMEOUT(lines()[0], u"00 - TRUCK"_s, kWait);
+    waitUntil([&] { return lines()[0] == u"00 - TRUCK"_s; }, kWait);
+    ASSERT_EQ(lines()[0], u"00 - TRUCK"_s);
     EXPECT_EQ(entry()->text(), u"StillMine"_s);
+}
+
+// A name typed for the preset the slot held is not saved into the preset the game put there meanwhile.
+TEST_F(FollowFiles, typedNameIsNotSavedIntoThePresetTheGameWroteMeanwhile) {
+    typeName(u"ForTheOld"_s);
+    const QByteArray fresh = presetBytes("GTI", "from the game", 30);
+    gameWrites(u"03.bin"_s, fresh);
+    waitUntil([&] { return status().startsWith(u"Slot 3 changed on disk"_s); }, kWait);
+    ASSERT_EQ(entry()->text(), u"ForTheOld"_s);
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"Slot 3 changed on disk since it was listed"_s)) << dialogs.errors()[0];
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), fresh);
+    EXPECT_EQ(entry()->text(), u"from the game"_s);
+}
+
+// An import replaces the slot file (the old one lives on as the backup): the game's next write to the new file
+// still shows.
+TEST_F(FollowFiles, slotImportedIntoIsStillFollowed) {
+    writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "imported", 40));
+    dialogs.answers.push_back(cwd.file(u"pick.bin"_s));
+    press(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(lines()[3], u"03 - GTI (imported)"_s);
+    QSignalSpy settled(watch(), &FolderWatch::settled);
+    settled.wait(kWait); // the import's own changes, told and found to be the program's own
+    // The game writes the slot in place, as it does when it saves a preset.
+    QFile file(slotPath(folder, u"03.bin"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(presetBytes("GTX", "game", 41));
+    file.close();
+    waitUntil([&] { return lines()[3] == u"03 - GTX"_s; }, kWait);
+    ASSERT_EQ(lines()[3], u"03 - GTX"_s);
 }
 
 TEST_F(FollowFiles, ownWritesCauseNoSecondScan) {
@@ -63,7 +100,8 @@ TEST_F(FollowFiles, ownWritesCauseNoSecondScan) {
     QSignalSpy addedLines(model, &QAbstractItemModel::rowsInserted);
     // The watch sees the save's own changes and tells of them once they settle; they must change nothing.
     ASSERT_TRUE(settled.wait(kWait));
-    QTRY_VERIFY_WITH_TIMEOUT(!watch()->findChild<QTimer*>(u"folderWatchTimer"_s)->isActive(), kWait);
+    waitUntil([&] { return !watch()->findChild<QTimer*>(u"folderWatchTimer"_s)->isActive(); }, kWait);
+    ASSERT_TRUE(!watch()->findChild<QTimer*>(u"folderWatchTimer"_s)->isActive());
     EXPECT_EQ(changedLines.count(), 0);
     EXPECT_EQ(addedLines.count(), 0);
     EXPECT_EQ(entry()->text(), u"Zed"_s);
@@ -72,12 +110,14 @@ TEST_F(FollowFiles, ownWritesCauseNoSecondScan) {
 TEST_F(FollowFiles, namesAnotherWindowRecordsShowUp) {
     PresetRegistry otherWindow;
     ASSERT_TRUE(otherWindow.recordName(slotfile::fingerprint(presetBytes("VAN", "", 1)), u"Named elsewhere"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(lines()[0], u"00 - VAN (Named elsewhere)"_s, kWait);
+    waitUntil([&] { return lines()[0] == u"00 - VAN (Named elsewhere)"_s; }, kWait);
+    ASSERT_EQ(lines()[0], u"00 - VAN (Named elsewhere)"_s);
 }
 
 TEST_F(FollowFiles, folderThatVanishesIsToldOnce) {
     QDir(folder + u"/Presets"_s).removeRecursively();
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.errors().size(), 1, kWait);
+    waitUntil([&] { return dialogs.errors().size() == 1; }, kWait);
+    ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].contains(u"cannot be read any more"_s)) << dialogs.errors()[0];
     // Nothing is watched until the folder is opened again, so the drive coming and going brings no storm of
     // messages.

@@ -172,7 +172,8 @@ TEST_F(MainWindowStart, tooltipWaitsASecondAndShowsBelowItsControlDisabledOrNot)
     QTest::mouseMove(save, pointer);
     resting.start();
     EXPECT_EQ(shownTooltip(), nullptr) << "not at once";
-    QTRY_VERIFY_WITH_TIMEOUT(shownTooltip() != nullptr, 5000);
+    waitUntil([&] { return shownTooltip() != nullptr; }, 5000);
+    ASSERT_TRUE(shownTooltip() != nullptr);
     EXPECT_GE(resting.elapsed(), 900);
     EXPECT_EQ(QToolTip::text(), u"Save preset (Ctrl+S)"_s);
     const QRect tip = shownTooltip()->geometry();

@@ -22,7 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+// Handles events until `condition` holds or `milliseconds` have passed (QtTest's QTRY_ macros report to QtTest, not
+// to GoogleTest: a test waits with this, then checks with EXPECT_ or ASSERT_).
+inline void waitUntil(const std::function<bool()>& condition, int milliseconds = 5000) {
+    [[maybe_unused]] const bool held = QTest::qWaitFor(condition, milliseconds);
+}
 
 // Types any text, one key press and release per character (QTest::keyClicks takes ASCII only).
 inline void typeText(QWidget* widget, const QString& text) {
