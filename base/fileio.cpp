@@ -135,42 +135,59 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return Status::failure(FileIo::writeFailure(path, reason));
 }
 
-bool openExisting(QFile& file, const QString& path) {
+namespace {
+
+// The reason of the C runtime's last failure, in the system's words.
+QString lastOpenError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Hands a descriptor just opened to the QFile, or gives the reason it could not be opened.
+bool adopt(QFile& file, int fd, QString* reason) {
+    if (fd < 0) {
+        *reason = lastOpenError();
+        return false;
+    }
+    if (file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    *reason = file.errorString();
+#ifdef Q_OS_WIN
+    ::_close(fd);
+#else
+    ::close(fd);
+#endif
+    return false;
+}
+
+} // namespace
+
+bool openExisting(QFile& file, const QString& path, QString* reason) {
 #ifdef Q_OS_WIN
     const int fd = ::_wopen(win32Path(path).c_str(), _O_RDWR | _O_BINARY);
 #else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
 #endif
-    if (fd < 0) {
-        file.setFileName(path);
-        // QFile gives the reason in the system's words, also for a file that does not exist.
-        file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
-        file.close();
-        return false;
-    }
-    return file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    return adopt(file, fd, reason);
 }
 
-bool createNew(QFile& file, const QString& path) {
+bool createNew(QFile& file, const QString& path, QString* reason) {
 #ifdef Q_OS_WIN
     const int fd = ::_wopen(win32Path(path).c_str(), _O_RDWR | _O_BINARY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
 #else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
 #endif
-    if (fd < 0) {
-        file.setFileName(path);
-        file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        return false;
-    }
-    return file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    return adopt(file, fd, reason);
 }
 
-bool syncFile(QFile& file) {
+bool syncFile(QFile& file, QString* reason) {
 #ifdef Q_OS_WIN
-    return ::_commit(file.handle()) == 0;
+    const bool synced = ::_commit(file.handle()) == 0;
 #else
-    return ::fsync(file.handle()) == 0;
+    const bool synced = ::fsync(file.handle()) == 0;
 #endif
+    if (!synced)
+        *reason = lastOpenError();
+    return synced;
 }
 
 void syncFolder(const QString& folder) {
@@ -194,6 +211,7 @@ Status replaceFile(const QString& from, const QString& to) {
     constexpr DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     if (MoveFileExW(source, destination, flags))
         return Status::success();
+    const QString firstReason = lastErrorText();
     // Windows does not replace a read-only file; its attribute is taken off for the step.
     const DWORD attributes = GetFileAttributesW(destination);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
@@ -204,7 +222,7 @@ Status replaceFile(const QString& from, const QString& to) {
         SetFileAttributesW(destination, attributes);
         return Status::failure(FileIo::replaceFailure(from, to, reason));
     }
-    return Status::failure(FileIo::replaceFailure(from, to, lastErrorText()));
+    return Status::failure(FileIo::replaceFailure(from, to, firstReason));
 #else
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return Status::failure(FileIo::replaceFailure(from, to, errnoText(errno)));

@@ -34,11 +34,11 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes);
 
 // Opens through the C runtime, so that the file's bytes can be synced to the disk (syncFile). The QFile owns the
 // handle. `openExisting` opens an existing file for reading and writing, neither creating nor truncating it;
-// `createNew` makes a new file and fails when the name is taken.
-bool openExisting(QFile& file, const QString& path);
-bool createNew(QFile& file, const QString& path);
+// `createNew` makes a new file and fails when the name is taken. On failure `reason` says why.
+bool openExisting(QFile& file, const QString& path, QString* reason);
+bool createNew(QFile& file, const QString& path, QString* reason);
 // After writeAll: asks the system to put the file's bytes on the disk. Only for files opened as above.
-bool syncFile(QFile& file);
+bool syncFile(QFile& file, QString* reason);
 // Makes new names and renames in `folder` survive a power cut (Linux: syncs the folder; elsewhere the file
 // system does it). Best effort: a file system that cannot sync a folder is not an error.
 void syncFolder(const QString& folder);

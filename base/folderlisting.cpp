@@ -4,12 +4,15 @@
 #include "base/winpath.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <system_error>
 
@@ -50,25 +53,31 @@ EntryKind kindOfType(std::filesystem::file_type type) {
 } // namespace
 
 #ifdef Q_OS_WIN
-// On Windows Qt's own listing: it takes paths of any length and gives each entry's kind from the same call.
+// On Windows the system's own listing: it takes paths of any length (win32Path), gives each entry's kind from the
+// same call, and tells a folder that cannot be read, where Qt's listing would give an empty one.
 Result<std::vector<FolderEntry>> listFolder(const QString& path) {
     using R = Result<std::vector<FolderEntry>>;
-    const QFileInfo folder(path);
-    if (!folder.isDir())
-        return R::failure(FolderListing::listFailure(path, folder.exists()
-                                                               ? QString::fromLocal8Bit(std::strerror(ENOTDIR))
-                                                               : QString::fromLocal8Bit(std::strerror(ENOENT))));
+    WIN32_FIND_DATAW data{};
+    const std::wstring pattern = win32Path(path) + L"\\*";
+    HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                   FIND_FIRST_EX_LARGE_FETCH);
+    if (find == INVALID_HANDLE_VALUE)
+        return R::failure(FolderListing::listFailure(path, qt_error_string(static_cast<int>(GetLastError()))));
     std::vector<FolderEntry> entries;
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        const EntryKind kind = info.isSymLink() ? EntryKind::Symlink
-                               : info.isDir()   ? EntryKind::Directory
-                               : info.isFile()  ? EntryKind::Regular
-                                                : EntryKind::Other;
-        entries.push_back({info.fileName(), kind});
-    }
+    do {
+        const QString name = QString::fromWCharArray(data.cFileName);
+        if (name == u"." || name == u"..")
+            continue;
+        const DWORD attributes = data.dwFileAttributes;
+        const EntryKind kind = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? EntryKind::Symlink
+                               : (attributes & FILE_ATTRIBUTE_DIRECTORY)   ? EntryKind::Directory
+                                                                           : EntryKind::Regular;
+        entries.push_back({name, kind});
+    } while (FindNextFileW(find, &data));
+    const DWORD error = GetLastError();
+    FindClose(find);
+    if (error != ERROR_NO_MORE_FILES)
+        return R::failure(FolderListing::listFailure(path, qt_error_string(static_cast<int>(error))));
     return R::success(std::move(entries));
 }
 

@@ -22,6 +22,21 @@ QString ProfileOperations::lockFolder() const {
     return QFileInfo(m_registry.filePath()).absolutePath();
 }
 
+std::optional<ProfileOperations::SlotWriteLocks> ProfileOperations::lockForSlotWrite(Outcome& out) {
+    // Always in this order, in every copy of the program, so that two never wait for each other.
+    SharedLock::Hold files = SharedLock::hold(lockFolder());
+    if (!files.ok()) {
+        out.errors.append(files.error());
+        return std::nullopt;
+    }
+    SharedLock::Hold profile = SharedLock::hold(presetsFolder(m_profile.openFolderPath));
+    if (!profile.ok()) {
+        out.errors.append(profile.error());
+        return std::nullopt;
+    }
+    return SlotWriteLocks{std::move(files), std::move(profile)};
+}
+
 // Open and reload
 
 ProfileOperations::Outcome ProfileOperations::openFolder(const QString& chosen) {
@@ -253,11 +268,9 @@ ProfileOperations::Outcome ProfileOperations::saveSlot(const QString& nameText) 
     const auto name = storableName(nameText, out);
     if (!name || !loadedPresetStillThere(*slot, out))
         return out;
-    const SharedLock::Hold hold = SharedLock::hold(lockFolder());
-    if (!hold.ok()) {
-        out.errors.append(hold.error());
+    const auto locks = lockForSlotWrite(out);
+    if (!locks)
         return out;
-    }
     const QString fingerprint = slot->file->fingerprint;
     const NameWrite written = writeNameChecked(slotFilePath(), fingerprint, *name);
     if (written.changed) {
@@ -291,11 +304,9 @@ ProfileOperations::Outcome ProfileOperations::saveSlotAs(const QString& nameText
     const auto name = slotfile::StorableName::from(nameText);
     if (!slot || !name || target.isEmpty() || !loadedPresetStillThere(*slot, out))
         return out;
-    const SharedLock::Hold hold = SharedLock::hold(lockFolder());
-    if (!hold.ok()) {
-        out.errors.append(hold.error());
+    const auto locks = lockForSlotWrite(out);
+    if (!locks)
         return out;
-    }
     const QString fingerprint = slot->file->fingerprint;
     // Read again: the slot may have changed while the dialog was open.
     const auto bytes = readListedSlot(fingerprint, out);
@@ -373,11 +384,9 @@ ProfileOperations::Outcome ProfileOperations::importInto(const QString& chosen, 
     const Slot* slot = m_profile.slotAt(number);
     if (!slot || (kind == ImportKind::Restore ? !restoreAvailable() : !slot->file) || chosen.isEmpty())
         return out;
-    const SharedLock::Hold hold = SharedLock::hold(lockFolder());
-    if (!hold.ok()) {
-        out.errors.append(hold.error());
+    const auto locks = lockForSlotWrite(out);
+    if (!locks)
         return out;
-    }
     const auto bytes = readRegularFile(chosen);
     if (!bytes) {
         out.errors.append(bytes.error());

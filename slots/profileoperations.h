@@ -2,6 +2,7 @@
 
 #include "base/fileio.h"
 #include "base/result.h"
+#include "base/sharedlock.h"
 #include "formats/slotpresetfile.h"
 #include "slots/backupname.h"
 #include "slots/backups.h"
@@ -138,6 +139,14 @@ class ProfileOperations {
     QString describe(const std::optional<QByteArray>& head) const;
     QString slotFilePath() const;
     QString lockFolder() const;
+    // A slot operation holds the lock of the program's own files and the lock of the profile's "Presets" folder:
+    // copies of the program started from different folders (with their files in different places) still never
+    // write one slot at once.
+    struct SlotWriteLocks {
+        SharedLock::Hold files;
+        SharedLock::Hold profile;
+    };
+    std::optional<SlotWriteLocks> lockForSlotWrite(Outcome& out);
 
     ProfileState& m_profile;
     PresetRegistry& m_registry;

@@ -77,11 +77,12 @@ NameWrite writeNameChecked(const QString& path, const QString& listedFingerprint
         return result;
     }
     QFile file;
-    if (!openExisting(file, path)) {
+    QString reason;
+    if (!openExisting(file, path, &reason)) {
         if (!QFileInfo::exists(path))
             result.changed = SlotChange{};
         else
-            result.status = Status::failure(SlotFileOpsText::cannotOpen(path, file.errorString()));
+            result.status = Status::failure(SlotFileOpsText::cannotOpen(path, reason));
         return result;
     }
     // One open file for the check and the write: what was checked is what is written.
@@ -95,11 +96,15 @@ NameWrite writeNameChecked(const QString& path, const QString& listedFingerprint
         return result;
     }
     const slotfile::NamePatch patch = slotfile::namePatch(file.size(), name);
-    const bool written = file.seek(patch.offset) && writeAll(file, patch.bytes) && syncFile(file);
-    const QString reason = written ? QString() : file.errorString();
+    if (!file.seek(patch.offset) || !writeAll(file, patch.bytes))
+        reason = file.errorString();
+    else
+        syncFile(file, &reason);
     file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        result.status = Status::failure(SlotFileOpsText::cannotWrite(path, written ? file.errorString() : reason));
+    if (reason.isEmpty() && file.error() != QFileDevice::NoError)
+        reason = file.errorString();
+    if (!reason.isEmpty())
+        result.status = Status::failure(SlotFileOpsText::cannotWrite(path, reason));
     return result;
 }
 
@@ -129,18 +134,24 @@ Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDe
     QFile file;
     for (int attempt = 0;; ++attempt) {
         temporary = temporaryPathFor(target);
-        if (createNew(file, temporary))
+        QString why;
+        if (createNew(file, temporary, &why))
             break;
         // Only a name taken by chance is tried again.
         if (attempt == 3 || !QFileInfo::exists(temporary))
-            return Status::failure(SlotFileOpsText::cannotWrite(target, file.errorString()));
+            return Status::failure(SlotFileOpsText::cannotWrite(target, why));
     }
-    const bool written = writeAll(file, bytes) && syncFile(file);
-    const QString reason = file.errorString();
+    QString reason;
+    if (!writeAll(file, bytes))
+        reason = file.errorString();
+    else
+        syncFile(file, &reason);
     file.close();
-    if (!written || !QFile::setPermissions(temporary, bits)) {
+    if (QFile made(temporary); reason.isEmpty() && !made.setPermissions(bits))
+        reason = made.errorString();
+    if (!reason.isEmpty()) {
         QFile::remove(temporary);
-        return Status::failure(SlotFileOpsText::cannotWrite(target, written ? file.errorString() : reason));
+        return Status::failure(SlotFileOpsText::cannotWrite(target, reason));
     }
     // 2. The current file keeps its bytes under the backup name as well.
     if (!backupPath.isEmpty()) {
@@ -152,8 +163,13 @@ Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDe
     // 3. One step from the old file to the new one.
     if (Status replaced = replaceFile(temporary, target); !replaced) {
         QFile::remove(temporary);
-        if (!backupPath.isEmpty())
+        if (!backupPath.isEmpty()) {
+            // On Windows a read-only file's second name cannot be removed while it is read-only; the slot file
+            // shares the attribute and gets it back.
+            QFile::setPermissions(backupPath, currentBits | QFileDevice::WriteOwner);
             QFile::remove(backupPath);
+            QFile::setPermissions(target, currentBits);
+        }
         return replaced;
     }
     // Windows takes a read-only file's attribute off to replace it; the backup shares it.

@@ -38,10 +38,13 @@ JsonMapFile::Read JsonMapFile::read(QString* reason) {
     if (!QFileInfo(m_path).isFile())
         return Read::Absent;
     const FileStamp stamp = FileStamp::of(m_path);
-    auto bytes = readRegularFile(m_path);
+    // A names file of a million names is about 60 MB; the cap only keeps a device or a runaway file out.
+    constexpr qint64 kMaxJsonFileSize = qint64(1) << 30;
+    auto bytes = readRegularFile(m_path, kMaxJsonFileSize);
     if (!bytes) {
+        // Not read (no permission, a disk error, another program holding it): nothing is known of its content.
         *reason = bytes.error();
-        return Read::Unusable;
+        return Read::Unreadable;
     }
     auto map = jsonmap::decode(*bytes);
     if (!map) {
@@ -58,7 +61,8 @@ JsonMapFile::Read JsonMapFile::read(QString* reason) {
 
 Status JsonMapFile::load() {
     QString reason;
-    if (read(&reason) == Read::Unusable)
+    const Read result = read(&reason);
+    if (result == Read::Unusable || result == Read::Unreadable)
         return Status::failure(reason);
     return Status::success();
 }
@@ -83,10 +87,19 @@ Status JsonMapFile::set(const QString& key, const QString& value) {
 Status JsonMapFile::refresh() {
     if (!changedOnDisk())
         return Status::success();
-    // Another program wrote the file (or removed it, and then the table is written back whole).
+    // Another program wrote the file (or removed it, and then the table is written back whole). Only a file that
+    // was read and holds no table is kept aside; one that could not be read stops the write, so nothing it holds
+    // is written over.
     QString reason;
-    if (read(&reason) == Read::Unusable)
+    switch (read(&reason)) {
+    case Read::Unusable:
         return keepUnusableFile();
+    case Read::Unreadable:
+        return Status::failure(reason);
+    case Read::Absent:
+    case Read::Loaded:
+        break;
+    }
     return Status::success();
 }
 

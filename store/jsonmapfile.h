@@ -45,7 +45,7 @@ class JsonMapFile {
     QString folder() const;
 
   private:
-    enum class Read { Absent, Loaded, Unusable };
+    enum class Read { Absent, Loaded, Unusable, Unreadable };
     Read read(QString* reason);
     // Under the lock: the table as the file holds it now (read again when another program wrote it).
     Status refresh();

@@ -38,11 +38,14 @@ std::optional<MapText> MapText::read(QByteArray text, const OrderedStringMap& ma
     auto starts = lineStarts(text, map.size());
     if (!starts || starts->front() != 1 + jsonmap::lineEnd().size() || starts->back() != text.size() - 1)
         return std::nullopt;
-    // Every member line begins with its own key, in map order: "    \"<key>\": ".
+    // Every member line is its own key and one value, in map order: "    \"<key>\": \"<value>\"," (no comma on the
+    // last): a line holding more (a member given twice, two members on one line) is not taken.
+    const qsizetype end = jsonmap::lineEnd().size();
     for (qsizetype i = 0; i < map.size(); ++i) {
         const QString& key = map.entries()[i].first;
         const qsizetype start = (*starts)[static_cast<size_t>(i)];
-        if (!plainKey(key) || start + key.size() + 8 > text.size())
+        const qsizetype lineEnd = (*starts)[static_cast<size_t>(i) + 1] - end;
+        if (!plainKey(key) || start + key.size() + 8 > lineEnd)
             return std::nullopt;
         const char* line = text.constData() + start;
         if (std::memcmp(line, "    \"", 5) != 0 || std::memcmp(line + 5 + key.size(), "\": ", 3) != 0)
@@ -50,6 +53,19 @@ std::optional<MapText> MapText::read(QByteArray text, const OrderedStringMap& ma
         for (qsizetype c = 0; c < key.size(); ++c)
             if (line[5 + c] != static_cast<char>(key[c].unicode()))
                 return std::nullopt;
+        // The value: a string from its quote to the next quote that no backslash escapes.
+        qsizetype at = start + 5 + key.size() + 3;
+        if (text[at] != '"')
+            return std::nullopt;
+        for (++at; at < lineEnd && text[at] != '"'; ++at)
+            if (text[at] == '\\')
+                ++at;
+        if (at >= lineEnd)
+            return std::nullopt;
+        const qsizetype rest = lineEnd - (at + 1);
+        const bool last = i == map.size() - 1;
+        if (last ? rest != 0 : (rest != 1 || text[at + 1] != ','))
+            return std::nullopt;
     }
     return MapText(std::move(text), std::move(*starts));
 }

@@ -287,6 +287,28 @@ TEST_F(FileFaults, danglingLinkNamedLikeASlotFileIsReported) {
     expectUnchangedBut();
 }
 
+// Another program rewrote the names file and this one cannot read it now (no permission): nothing is written over
+// it and nothing is moved aside.
+TEST_F(FileFaults, namesFileThatCannotBeReadIsNeitherReplacedNorMovedAside) {
+    const QByteArray others = "{\n    \"" + QByteArray(32, 'b') + "\": \"another window's\"\n}";
+    writeFile(PresetRegistry::kFileName, others);
+    QFile::setPermissions(PresetRegistry::kFileName, QFile::WriteOwner);
+    giveTreeToUnprivilegedUser(cwd.path());
+    before = snapshot(cwd.path());
+    {
+        AsUnprivilegedUser user;
+        if (!user.ok())
+            GTEST_SKIP() << "cannot switch to the user nobody, and root ignores permission bits";
+        press(Qt::Key_S, Qt::ControlModifier);
+    }
+    QFile::setPermissions(PresetRegistry::kFileName, QFile::ReadOwner | QFile::WriteOwner);
+    const QString error = onlyError();
+    EXPECT_TRUE(error.contains(u"Slotmark_userPresets.txt"_s) && error.contains(u"Permission denied"_s)) << error;
+    EXPECT_EQ(readFile(PresetRegistry::kFileName), others);
+    EXPECT_TRUE(QDir().entryList({u"*.unusable-*"_s}).isEmpty());
+    expectUnchangedBut({{u"profile/Presets/03.bin"_s, withName(gti, "Zed")}});
+}
+
 TEST_F(FileFaults, namesFileThatIsAFolderIsLeftAlone) {
     QFile::remove(PresetRegistry::kFileName);
     QDir().mkpath(u"Slotmark_userPresets.txt/inside"_s);

@@ -99,6 +99,15 @@ TEST(MapTextLines, fileInAnotherLayoutIsEncodedWhole) {
     EXPECT_FALSE(MapText::read("{\"a\": \"one\", \"b\": \"two\"}", map));
     EXPECT_FALSE(MapText::read(platformLineEnds("{\n    \"b\": \"two\",\n    \"a\": \"one\"\n}"), map));
     EXPECT_FALSE(MapText::encoded({}).set(0, u"a"_s, u"one"_s)); // an empty map has no line to start from
+    // A member given again on another member's line (a hand edit): the file holds "a" twice, and the later one
+    // counts, so its first line is not the whole truth about "a".
+    const QByteArray twice = platformLineEnds("{\n    \"a\": \"one\",\n    \"b\": \"two\", \"a\": \"Z\"\n}");
+    const auto decoded = jsonmap::decode(twice);
+    ASSERT_TRUE(decoded);
+    EXPECT_FALSE(MapText::read(twice, *decoded));
+    // Escaped quotes and backslashes inside a value are part of it.
+    const OrderedStringMap escaped = mapOf({{u"a"_s, u"quote \" and backslash \\"_s}, {u"b"_s, u"two"_s}});
+    EXPECT_TRUE(MapText::read(jsonmap::encode(escaped), escaped));
 }
 
 } // namespace

@@ -224,6 +224,22 @@ TEST_F(Operations, slotOperationWaitsForTheLockAndWritesNothingWithout) {
     EXPECT_FALSE(QFileInfo::exists(cwd.file(u"copy.bin"_s)));
 }
 
+// A copy of the program started from another folder keeps its own files elsewhere, but works on the same profile:
+// the profile's own lock keeps the two from writing one slot at once.
+TEST_F(Operations, copyStartedElsewhereHoldingTheProfileStopsASlotWrite) {
+    openAndSelect(a, folder, 3);
+    QLockFile otherCopy(folder + u"/Presets/"_s + SharedLock::kFileName);
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    SharedLock::setWaitTime(std::chrono::milliseconds(100));
+    const auto out = a.ops.saveSlot(u"Zed"_s);
+    ASSERT_EQ(out.errors.size(), 1);
+    EXPECT_TRUE(out.errors[0].contains(u"Nothing was written"_s)) << out.errors[0];
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), gti);
+    otherCopy.unlock();
+    expectNoErrors(a.ops.saveSlot(u"Zed"_s));
+    EXPECT_FALSE(QFileInfo::exists(folder + u"/Presets/"_s + SharedLock::kFileName)); // released
+}
+
 TEST_F(Operations, dropChecksSayWhyAndChangeNothing) {
     expectNoErrors(a.ops.openFolder(folder));
     QDir().mkdir(cwd.file(u"afolder"_s));

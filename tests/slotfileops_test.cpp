@@ -83,6 +83,21 @@ TEST_F(SlotFiles, replacementKeepsTheFilesOwnSpelling) {
     EXPECT_EQ(readFile(path(u"03.BIN"_s)), presetBytes("CAR", "", 2));
 }
 
+// A read-only slot file (Windows does not replace one by itself) is replaced, and its backup stays read-only.
+TEST_F(SlotFiles, readOnlySlotFileIsReplacedAndItsBackupKeepsItsBits) {
+    const QByteArray old = presetBytes("CAR", "old", 1);
+    writeFile(path(u"03.bin"_s), old);
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path(u"03.bin"_s), readOnly));
+    const auto writable = readOnly | QFile::WriteOwner;
+    ASSERT_TRUE(
+        replaceSlotFile(path(u"03.bin"_s), presetBytes("CAR", "new", 2), writable, path(u"03_backup.bak"_s), old));
+    EXPECT_EQ(readFile(path(u"03.bin"_s)), presetBytes("CAR", "new", 2));
+    EXPECT_EQ(readFile(path(u"03_backup.bak"_s)), old);
+    EXPECT_FALSE(permissionBits(path(u"03_backup.bak"_s)) & QFile::WriteOwner);
+    EXPECT_TRUE(permissionBits(path(u"03.bin"_s)) & QFile::WriteOwner);
+}
+
 TEST_F(SlotFiles, failedReplacementLeavesTheSlotAsItWasAndNoBackup) {
     const QByteArray old = presetBytes("CAR", "", 1);
     writeFile(path(u"03.bin"_s), old);
