@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -83,6 +84,7 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
             return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
         return R::failure(FileIo::readFailure(path, errnoText(error)));
     }
+    const qint64 expected = info.st_size;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -94,17 +96,27 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
         return R::failure(FileIo::readFailure(path, FileIo::notRegular(info.isDir())));
     if (info.size() > maxSize)
         return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
+    const qint64 expected = info.size();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return R::failure(FileIo::readFailure(path, file.errorString()));
 #endif
-    // Read to the end, but never past the cap: the file may grow while it is read.
-    QByteArray bytes = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return R::failure(FileIo::readFailure(path, file.errorString()));
-    if (bytes.size() > maxSize)
-        return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
-    return R::success(bytes);
+    // Read to the end, but never past the cap: the file may grow while it is read. The buffer is as large as the
+    // file was, plus what it grows by, never the cap itself.
+    QByteArray bytes;
+    qint64 chunk = expected + 1;
+    for (;;) {
+        const qint64 wanted = std::min(chunk, maxSize + 1 - bytes.size());
+        const QByteArray more = file.read(wanted);
+        if (file.error() != QFileDevice::NoError)
+            return R::failure(FileIo::readFailure(path, file.errorString()));
+        bytes += more;
+        if (bytes.size() > maxSize)
+            return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
+        if (more.size() < wanted)
+            return R::success(bytes);
+        chunk = 64 * 1024;
+    }
 }
 
 bool writeAll(QFileDevice& file, const QByteArray& bytes) {
