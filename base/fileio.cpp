@@ -33,8 +33,7 @@ class FileIo {
     }
     static QString notRegular(bool folder) {
         // For a folder, the system's own words ("Is a directory").
-        return folder ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                      : tr("it is not a regular file but a device, a pipe or a socket");
+        return folder ? systemErrorText(EISDIR) : tr("it is not a regular file but a device, a pipe or a socket");
     }
     static QString tooLarge(qint64 maxSize) {
         return tr("it is larger than %1 MB, which no preset file is").arg(maxSize / (1024 * 1024));
@@ -51,13 +50,13 @@ class FileIo {
 QString lastErrorText() {
     return qt_error_string(static_cast<int>(GetLastError()));
 }
-#else
-QString errnoText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 #endif
 
 } // namespace
+
+QString systemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 QString reasonText(const QString& systemReason) {
     QString text = systemReason.trimmed();
@@ -73,7 +72,7 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
     // file, so it cannot change in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return R::failure(FileIo::readFailure(path, errnoText(errno)));
+        return R::failure(FileIo::readFailure(path, systemErrorText(errno)));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
         const int error = errno;
@@ -82,7 +81,7 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
             return R::failure(FileIo::readFailure(path, FileIo::notRegular(S_ISDIR(info.st_mode))));
         if (info.st_size > maxSize)
             return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
-        return R::failure(FileIo::readFailure(path, errnoText(error)));
+        return R::failure(FileIo::readFailure(path, systemErrorText(error)));
     }
     const qint64 expected = info.st_size;
     QFile file;
@@ -149,15 +148,10 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes) {
 
 namespace {
 
-// The reason of the C runtime's last failure, in the system's words.
-QString lastOpenError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Hands a descriptor just opened to the QFile, or gives the reason it could not be opened.
 bool adopt(QFile& file, int fd, QString* reason) {
     if (fd < 0) {
-        *reason = lastOpenError();
+        *reason = systemErrorText(errno);
         return false;
     }
     if (file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
@@ -198,7 +192,7 @@ bool syncFile(QFile& file, QString* reason) {
     const bool synced = ::fsync(file.handle()) == 0;
 #endif
     if (!synced)
-        *reason = lastOpenError();
+        *reason = systemErrorText(errno);
     return synced;
 }
 
@@ -237,7 +231,7 @@ Status replaceFile(const QString& from, const QString& to) {
     return Status::failure(FileIo::replaceFailure(from, to, firstReason));
 #else
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return Status::failure(FileIo::replaceFailure(from, to, errnoText(errno)));
+        return Status::failure(FileIo::replaceFailure(from, to, systemErrorText(errno)));
     return Status::success();
 #endif
 }
@@ -255,7 +249,7 @@ Status linkFile(const QString& existing, const QString& link, bool* nameTaken) {
         return Status::success();
     const int error = errno;
     *nameTaken = error == EEXIST;
-    return Status::failure(FileIo::writeFailure(link, errnoText(error)));
+    return Status::failure(FileIo::writeFailure(link, systemErrorText(error)));
 #endif
 }
 

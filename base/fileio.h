@@ -19,6 +19,9 @@ inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 // The system's reason as a message quotes it: without a final period, so that the message ends with its own.
 QString reasonText(const QString& systemReason);
 
+// The C runtime's words for the error number `error` (an errno value: "Permission denied").
+QString systemErrorText(int error);
+
 // A regular file, read whole. A folder, a device, a pipe or a socket is refused without being opened for a
 // blocking read, and so is a file larger than `maxSize`.
 Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize = kMaxFileSize);

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -85,7 +84,7 @@ EntryKind kindOf(const QString& path, QString* why) {
     const QFileInfo info(path);
     if (!info.exists()) {
         if (why)
-            *why = QString::fromLocal8Bit(std::strerror(ENOENT));
+            *why = systemErrorText(ENOENT);
         return EntryKind::Unknown;
     }
     return info.isDir() ? EntryKind::Directory : info.isFile() ? EntryKind::Regular : EntryKind::Other;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -23,15 +22,9 @@ class HeadReaderText {
     Q_DECLARE_TR_FUNCTIONS(HeadReader)
   public:
     // The system's own words for a folder read as a file ("Is a directory").
-    static QString folder() { return QString::fromLocal8Bit(std::strerror(EISDIR)); }
+    static QString folder() { return systemErrorText(EISDIR); }
     static QString notRegular() { return tr("not a regular file"); }
 };
-
-#ifdef Q_OS_UNIX
-QString errnoText(int error) {
-    return reasonText(QString::fromLocal8Bit(std::strerror(error)));
-}
-#endif
 
 } // namespace
 
@@ -55,12 +48,12 @@ Result<HeadReader::Head> HeadReader::read(const QString& name, EntryKind kind, b
     Head head;
 #ifdef Q_OS_UNIX
     if (m_folderHandle < 0)
-        return R::failure(errnoText(ENOENT));
+        return R::failure(systemErrorText(ENOENT));
     const QByteArray encoded = QFile::encodeName(name);
     if (kind == EntryKind::Symlink || kind == EntryKind::Unknown) {
         struct stat info {};
         if (::fstatat(m_folderHandle, encoded.constData(), &info, 0) != 0)
-            return R::failure(errnoText(errno));
+            return R::failure(systemErrorText(errno));
         kind = S_ISREG(info.st_mode)   ? EntryKind::Regular
                : S_ISDIR(info.st_mode) ? EntryKind::Directory
                                        : EntryKind::Other;
@@ -72,7 +65,7 @@ Result<HeadReader::Head> HeadReader::read(const QString& name, EntryKind kind, b
     // Non-blocking: should the entry have become a pipe since it was listed, the open and the read still return.
     const int fd = ::openat(m_folderHandle, encoded.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return R::failure(errnoText(errno));
+        return R::failure(systemErrorText(errno));
     // Asked for the size, one read takes up to a page: a file shorter than that (every preset) ends within it and
     // its size is known without asking the system once more.
     const qsizetype wanted = withSize ? std::max<qsizetype>(m_size, kSizeProbe) : m_size;
@@ -87,7 +80,7 @@ Result<HeadReader::Head> HeadReader::read(const QString& name, EntryKind kind, b
                 continue;
             const int error = errno;
             ::close(fd);
-            return R::failure(errnoText(error));
+            return R::failure(systemErrorText(error));
         }
         size += got;
         // A regular file gives less than asked only at its end.

@@ -198,17 +198,18 @@ QString ProfileOperations::slotFilePath() const {
 
 // Save slot and Save slot as
 
-QString ProfileOperations::describe(const std::optional<QByteArray>& head) const {
-    if (!head)
-        return tr("no preset file");
-    const QString name = m_registry.lookup(slotfile::fingerprint(*head)).value_or(slotfile::readName(*head));
-    return tr("%1 (%2)").arg(slotfile::readXname(*head), name);
+QString ProfileOperations::changedOnDiskText(const QString& holdsNow) const {
+    return tr("Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now "
+              "shows the slot as it is.")
+        .arg(QString::number(m_profile.selectedSlot), holdsNow);
+}
+
+QString ProfileOperations::describe(const QByteArray& head, const QString& name) const {
+    return tr("%1 (%2)").arg(slotfile::readXname(head), name);
 }
 
 void ProfileOperations::slotChangedOnDisk(const std::optional<QByteArray>& head, Outcome& out) {
-    out.errors.append(tr("Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the "
-                         "list now shows the slot as it is.")
-                          .arg(QString::number(m_profile.selectedSlot), describe(head)));
+    out.errors.append(changedOnDiskText(head ? describe(*head, presetName(*head)) : tr("no preset file")));
     rescan(out);
     out.reloadEditor = true;
 }
@@ -245,10 +246,8 @@ std::optional<QByteArray> ProfileOperations::readListedSlot(const QString& finge
 bool ProfileOperations::loadedPresetStillThere(const Slot& slot, Outcome& out) {
     if (slot.file->fingerprint == m_loadedFingerprint)
         return true;
-    out.errors.append(tr("Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the "
-                         "list now shows the slot as it is.")
-                          .arg(QString::number(m_profile.selectedSlot),
-                               tr("%1 (%2)").arg(slotfile::readXname(slot.file->head), presetName(*slot.file))));
+    // The table was read again since the editor loaded the slot: the list already shows what it holds now.
+    out.errors.append(changedOnDiskText(describe(slot.file->head, presetName(*slot.file))));
     out.reloadEditor = true;
     return false;
 }

@@ -136,7 +136,9 @@ class ProfileOperations {
     bool recordAndRescan(const QString& fingerprint, const QString& name, Outcome& out);
     // After a slot file was found changed since the scan: the message, and the list made true again.
     void slotChangedOnDisk(const std::optional<QByteArray>& head, Outcome& out);
-    QString describe(const std::optional<QByteArray>& head) const;
+    // "Slot n changed on disk since it was listed: it now holds <holdsNow>. ...", and "XNAME (name)" for it.
+    QString changedOnDiskText(const QString& holdsNow) const;
+    QString describe(const QByteArray& head, const QString& name) const;
     QString slotFilePath() const;
     QString lockFolder() const;
     // A slot operation holds the lock of the program's own files and the lock of the profile's "Presets" folder:
