@@ -73,28 +73,22 @@ qsizetype floorReadFile(const QString& path) {
     return bytes.size();
 }
 
-void floorWriteFile(const QString& path, const QByteArray& bytes) {
+void floorWriteFile(const QString& path, const QByteArray& bytes, Durability durability) {
     const QByteArray temp = QFile::encodeName(path + QStringLiteral(".floor"));
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
     benchmark::DoNotOptimize(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (durability == Durability::Synced)
+        ::fdatasync(fd);
     ::close(fd);
     ::rename(temp.constData(), QFile::encodeName(path).constData());
-}
-
-void floorWriteFileDurably(const QString& path, const QByteArray& bytes) {
-    const QByteArray temp = QFile::encodeName(path + QStringLiteral(".floor"));
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return;
-    benchmark::DoNotOptimize(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())));
-    ::fdatasync(fd);
-    ::close(fd);
-    ::rename(temp.constData(), QFile::encodeName(path).constData());
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    ::fsync(folder);
-    ::close(folder);
+    if (durability == Durability::Synced) {
+        const int folder =
+            ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 void runAgainstFloor(benchmark::State& state, const std::function<void()>& floor,

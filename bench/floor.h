@@ -20,11 +20,10 @@ int floorReadHeads(const QString& folder);
 // Reads a whole file into one buffer and gives its size (the least a names-file load can do).
 qsizetype floorReadFile(const QString& path);
 
-// Writes the bytes to a new file and renames it over the old one (the least an atomic save can do).
-void floorWriteFile(const QString& path, const QByteArray& bytes);
-
-// The same, made durable as a save must be: the bytes synced before the rename, the folder after it.
-void floorWriteFileDurably(const QString& path, const QByteArray& bytes);
+// Writes the bytes to a new file and renames it over the old one (the least an atomic save can do); Synced makes
+// it durable as a save must be: the bytes synced before the rename, the folder after it.
+enum class Durability { Plain, Synced };
+void floorWriteFile(const QString& path, const QByteArray& bytes, Durability durability);
 
 // Times `floor` and `project` in turns, one of each per iteration; the benchmark's time is the project's, and
 // the counters give the floor's time and the ratio project / floor.

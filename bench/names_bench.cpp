@@ -38,17 +38,25 @@ void loadNames(benchmark::State& state) {
 }
 BENCHMARK(loadNames)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void saveNames(benchmark::State& state) {
+// A names file of `count` names, its bytes, and a registry that has loaded it.
+struct LoadedNames {
+    explicit LoadedNames(int count) : path(makeNamesFile(dir, count)), registry(path) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        benchmark::DoNotOptimize(registry.loadSlotPresetNames());
+    }
     QTemporaryDir dir;
-    const QString path = makeNamesFile(dir, static_cast<int>(state.range(0)));
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    PresetRegistry registry(path);
-    benchmark::DoNotOptimize(registry.loadSlotPresetNames());
+    QString path;
+    PresetRegistry registry;
+    QByteArray bytes;
+};
+
+void saveNames(benchmark::State& state) {
+    LoadedNames names(static_cast<int>(state.range(0)));
     runAgainstFloor(
-        state, [&] { floorWriteFile(dir.filePath(u"floor.txt"_s), bytes); },
-        [&] { benchmark::DoNotOptimize(registry.saveSlotPresetNames()); });
+        state, [&] { floorWriteFile(names.dir.filePath(u"floor.txt"_s), names.bytes, Durability::Plain); },
+        [&] { benchmark::DoNotOptimize(names.registry.saveSlotPresetNames()); });
 }
 BENCHMARK(saveNames)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -56,16 +64,11 @@ BENCHMARK(saveNames)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(ben
 // the lock, read again only when another program wrote it, and written whole and durably. The floor writes the
 // same bytes durably once.
 void recordOneName(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = makeNamesFile(dir, static_cast<int>(state.range(0)));
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    PresetRegistry registry(path);
-    benchmark::DoNotOptimize(registry.loadSlotPresetNames());
+    LoadedNames names(static_cast<int>(state.range(0)));
+    PresetRegistry& registry = names.registry;
     int turn = 0;
     runAgainstFloor(
-        state, [&] { floorWriteFileDurably(dir.filePath(u"floor.txt"_s), bytes); },
+        state, [&] { floorWriteFile(names.dir.filePath(u"floor.txt"_s), names.bytes, Durability::Synced); },
         [&] {
             // Half of the turns rename a preset, half add one.
             const QString key = turn % 2 ? u"%1"_s.arg(turn, 32, 10, QLatin1Char('0'))
