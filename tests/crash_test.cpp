@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,10 +31,6 @@ const QStringList kCalls = {u"openat"_s,    u"write"_s,     u"close"_s,    u"fsy
 
 const QByteArray kNamesFile =
     "{\n    \"" + QByteArray(32, 'a') + "\": \"one\",\n    \"" + QByteArray(32, 'b') + "\": \"two\"\n}";
-
-QByteArray withName(const QByteArray& bytes, const char* name) {
-    return bytes.left(40) + QByteArray(name).leftJustified(32, '\0') + bytes.mid(72);
-}
 
 QByteArray serialized() {
     QByteArray bytes = QByteArray("gMp") + QByteArray(33, '\0');
@@ -56,6 +54,10 @@ struct Case {
     QList<QByteArray> slotThree;
     QString otherFile;              // a file the operation writes besides slot 3 and the backups ("" for none)
     QList<QByteArray> otherAllowed; // what it may hold ("" = absent)
+    // Not killed, the operation ends with the last of slotThree and of otherAllowed, and with this name recorded
+    // under this key (none when the key is empty).
+    QString recordedKey = {};
+    QString recordedName = {};
 };
 
 class CrashTable : public ::testing::Test {
@@ -143,11 +145,33 @@ class CrashTable : public ::testing::Test {
             EXPECT_TRUE(c.otherAllowed.contains(now)) << where << ": " << c.otherFile << " is cut";
         }
     }
+    // Not killed, the operation did its whole work: the files hold their new bytes, a replaced slot file is kept
+    // as a backup and the name is recorded.
+    void expectDone(const Case& c) {
+        EXPECT_EQ(readFile(at(u"profile/Presets/03.bin"_s)), c.slotThree.last()) << c.name;
+        if (!c.otherFile.isEmpty())
+            EXPECT_EQ(QFileInfo::exists(at(c.otherFile)) ? readFile(at(c.otherFile)) : QByteArray(),
+                      c.otherAllowed.last())
+                << c.name;
+        if (c.operation == u"import"_s || c.operation == u"drop"_s || c.operation == u"restore"_s) {
+            const QStringList backups = QDir(at(u"profile/Presets"_s)).entryList({u"*.bak"_s}, QDir::Files);
+            EXPECT_TRUE(std::any_of(
+                backups.cbegin(), backups.cend(),
+                [&](const QString& name) { return readFile(at(u"profile/Presets/"_s + name)) == files.gti; }))
+                << c.name << ": the replaced slot file was not kept as a backup";
+        }
+        if (!c.recordedKey.isEmpty()) {
+            const auto names = jsonmap::decode(readFile(at(u"work/Slotmark_userPresets.txt"_s)));
+            ASSERT_TRUE(names) << c.name;
+            EXPECT_EQ(names->value(c.recordedKey), c.recordedName) << c.name;
+        }
+    }
     // Kills the operation at each of its system calls in turn.
     void killAtEveryCall(const Case& c) {
         prepare();
         const auto counts = countCalls(c);
         expectWhole(c, u"not killed"_s);
+        expectDone(c);
         int kills = 0;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
             for (int k = 1; k <= it->second; ++k) {
@@ -175,32 +199,63 @@ TEST_F(CrashTable, everyWritingOperationLeavesEveryFileWhole) {
     rewrite.replace(QByteArrayView("lead GTI\0GTI\0front\0veh\0tail GTI", 31),
                     QByteArrayView("lead GTIX\0GTIX\0front\0veh\0tail GTIX", 34));
     qToLittleEndian<qint16>(700, rewrite.data() + 28);
+    const QString gti = slotfile::fingerprint(files.gti);
     const Case cases[] = {
-        {"Save slot", u"save"_s, 3, u"Zed"_s, {files.gti, withName(files.gti, "Zed")}, {}, {}},
+        {"Save slot", u"save"_s, 3, u"Zed"_s, {files.gti, withNameField(files.gti, "Zed")}, {}, {}, gti, u"Zed"_s},
         {"Save slot as",
          u"saveas"_s,
          3,
          u"Zed|{root}/copy.bin"_s,
          {files.gti},
          u"copy.bin"_s,
-         {QByteArray(), withName(files.gti, "Zed")}},
+         {QByteArray(), withNameField(files.gti, "Zed")},
+         gti,
+         u"Zed"_s},
         {"Save slot as onto the slot file",
          u"saveas"_s,
          3,
          u"Zed|{root}/profile/Presets/03.bin"_s,
-         {files.gti, withName(files.gti, "Zed")},
+         {files.gti, withNameField(files.gti, "Zed")},
          {},
-         {}},
-        {"Import slot", u"import"_s, 3, u"{root}/pick.bin"_s, {files.gti, files.picked}, {}, {}},
-        {"a drop", u"drop"_s, 3, u"{root}/pick.bin"_s, {files.gti, files.picked}, {}, {}},
+         {},
+         gti,
+         u"Zed"_s},
+        {"Import slot",
+         u"import"_s,
+         3,
+         u"{root}/pick.bin"_s,
+         {files.gti, files.picked},
+         {},
+         {},
+         slotfile::fingerprint(files.picked),
+         u"picked"_s},
+        {"a drop",
+         u"drop"_s,
+         3,
+         u"{root}/pick.bin"_s,
+         {files.gti, files.picked},
+         {},
+         {},
+         slotfile::fingerprint(files.picked),
+         u"picked"_s},
         {"Restore backup",
          u"restore"_s,
          3,
          u"{root}/profile/Presets/03_2024-01-01 10-00-00.bak"_s,
          {files.gti, files.older},
          {},
-         {}},
-        {"the names file", u"names"_s, 0, QString(32, u'c') + u"|three"_s, {files.gti}, {}, {}},
+         {},
+         slotfile::fingerprint(files.older),
+         u"older"_s},
+        {"the names file",
+         u"names"_s,
+         0,
+         QString(32, u'c') + u"|three"_s,
+         {files.gti},
+         {},
+         {},
+         QString(32, u'c'),
+         u"three"_s},
         {"the XNAME tool onto its source",
          u"xname"_s,
          0,

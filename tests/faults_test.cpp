@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -16,10 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Files = QMap<QString, QByteArray>;
-
-QByteArray withName(const QByteArray& bytes, const char* name) {
-    return bytes.left(40) + QByteArray(name).leftJustified(32, '\0') + bytes.mid(72);
-}
 
 // A names file of about 25 KB: bigger than what a full disk still takes.
 QByteArray manyNames() {
@@ -55,7 +52,10 @@ class FullDisk : public ::testing::WithParamInterface<SmallDisk::Kind>, protecte
         select(1);
         dialogs.asked.clear();
     }
-    void TearDown() override { disk.release(); }
+    void TearDown() override {
+        disk.release();
+        WindowTest::TearDown();
+    }
 
     // Runs `action` on the full disk and gives the one error shown.
     QString failOnFullDisk(const std::function<void()>& action) {
@@ -93,7 +93,7 @@ TEST_P(FullDisk, saveSlotKeepsTheNamesFileWhole) {
     const QString error = failOnFullDisk([&] { press(Qt::Key_S, Qt::ControlModifier); });
     EXPECT_TRUE(error.contains(QFileInfo(PresetRegistry::kFileName).absoluteFilePath())) << error.toStdString();
     // The name field was written in place before the names file; that write needs no new space.
-    expectOnlyChanged({{u"profile/Presets/01.bin"_s, withName(car, "Zed")}});
+    expectOnlyChanged({{u"profile/Presets/01.bin"_s, withNameField(car, "Zed")}});
 }
 
 TEST_P(FullDisk, saveSlotAsLeavesNoCutCopy) {
@@ -165,7 +165,8 @@ TEST_P(FullDisk, restoreThatCannotWriteLeavesTheProfileUnchanged) {
         d.findChild<QListWidget*>(u"backupListbox"_s)->setCurrentRow(0);
         d.findChild<QPushButton*>(u"restoreBtn"_s)->click();
     };
-    failOnFullDisk([&] { press(Qt::Key_B, Qt::ControlModifier); });
+    const QString error = failOnFullDisk([&] { press(Qt::Key_B, Qt::ControlModifier); });
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, u"01.bin"_s)))) << error;
     expectOnlyChanged();
 }
 
@@ -250,7 +251,7 @@ TEST_F(FileFaults, unwritableWorkingDirectoryKeepsTheNamesFile) {
     const QString error = onlyError();
     EXPECT_TRUE(error.contains(u"Slotmark_userPresets.txt"_s) && error.contains(u"Permission denied"_s))
         << error.toStdString();
-    expectUnchangedBut({{u"profile/Presets/03.bin"_s, withName(gti, "Zed")}});
+    expectUnchangedBut({{u"profile/Presets/03.bin"_s, withNameField(gti, "Zed")}});
 }
 
 TEST_F(FileFaults, vanishedSlotFileIsToldAndNothingIsCreated) {
@@ -306,7 +307,7 @@ TEST_F(FileFaults, namesFileThatCannotBeReadIsNeitherReplacedNorMovedAside) {
     EXPECT_TRUE(error.contains(u"Slotmark_userPresets.txt"_s) && error.contains(u"Permission denied"_s)) << error;
     EXPECT_EQ(readFile(PresetRegistry::kFileName), others);
     EXPECT_TRUE(QDir().entryList({u"*.unusable-*"_s}).isEmpty());
-    expectUnchangedBut({{u"profile/Presets/03.bin"_s, withName(gti, "Zed")}});
+    expectUnchangedBut({{u"profile/Presets/03.bin"_s, withNameField(gti, "Zed")}});
 }
 
 TEST_F(FileFaults, namesFileThatIsAFolderIsLeftAlone) {
@@ -315,7 +316,7 @@ TEST_F(FileFaults, namesFileThatIsAFolderIsLeftAlone) {
     before = snapshot(cwd.path());
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(onlyError().contains(u"Slotmark_userPresets.txt"_s));
-    expectUnchangedBut({{u"profile/Presets/03.bin"_s, withName(gti, "Zed")}});
+    expectUnchangedBut({{u"profile/Presets/03.bin"_s, withNameField(gti, "Zed")}});
 }
 
 TEST_F(FileFaults, importWhoseNameCannotBeRecordedStillShowsTheNewPreset) {
@@ -341,7 +342,14 @@ TEST(FilesFolder, startFolderThatCannotBeWrittenGivesTheUsersDataFolder) {
 
     QFile::setPermissions(start.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     giveTreeToUnprivilegedUser(home.path());
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] {
+        if (hadDataHome)
+            qputenv("XDG_DATA_HOME", oldDataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    });
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     FilesFolder first, again;
     {
@@ -352,7 +360,6 @@ TEST(FilesFolder, startFolderThatCannotBeWrittenGivesTheUsersDataFolder) {
         writeFile(first.path + u"/Slotmark_userPresets.txt"_s, "{}");
         again = chooseFilesFolder(start.path());
     }
-    qputenv("XDG_DATA_HOME", oldDataHome);
     EXPECT_EQ(first.path, home.path() + u"/slotmark"_s);
     EXPECT_TRUE(first.fallback && first.firstUse);
     EXPECT_TRUE(QFileInfo(first.path).isDir());

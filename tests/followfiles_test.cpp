@@ -80,7 +80,7 @@ TEST_F(FollowFiles, slotImportedIntoIsStillFollowed) {
     press(Qt::Key_I, Qt::ControlModifier);
     ASSERT_EQ(lines()[3], u"03 - GTI (imported)"_s);
     QSignalSpy settled(watch(), &FolderWatch::settled);
-    settled.wait(kWait); // the import's own changes, told and found to be the program's own
+    ASSERT_TRUE(settled.wait(kWait)); // the import's own changes, told and found to be the program's own
     // The game writes the slot in place, as it does when it saves a preset.
     QFile file(slotPath(folder, u"03.bin"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));

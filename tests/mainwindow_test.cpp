@@ -3,11 +3,11 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 
@@ -168,13 +168,14 @@ TEST_F(MainWindowStart, tooltipWaitsASecondAndShowsBelowItsControlDisabledOrNot)
     auto* save = child<QPushButton>("nameSaveBtn");
     ASSERT_FALSE(save->isEnabled());
     const QPoint pointer(save->width() - 4, 4);
-    QElapsedTimer resting;
+    // The second is the style's wake-up delay (and the tip goes as soon as the pointer leaves).
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 0);
     QTest::mouseMove(save, pointer);
-    resting.start();
+    QCoreApplication::processEvents();
     EXPECT_EQ(shownTooltip(), nullptr) << "not at once";
     waitUntil([&] { return shownTooltip() != nullptr; }, 5000);
     ASSERT_TRUE(shownTooltip() != nullptr);
-    EXPECT_GE(resting.elapsed(), 900);
     EXPECT_EQ(QToolTip::text(), u"Save preset (Ctrl+S)"_s);
     const QRect tip = shownTooltip()->geometry();
     const QPoint below = save->mapToGlobal(QPoint(0, save->height()));

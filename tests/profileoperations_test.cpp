@@ -19,10 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray withName(const QByteArray& bytes, const char* name) {
-    return bytes.left(40) + QByteArray(name).leftJustified(32, '\0') + bytes.mid(72);
-}
-
 // One window's state and operations.
 struct Window {
     ProfileState profile;
@@ -43,7 +39,9 @@ class Operations : public ::testing::Test {
         put(u"00.bin"_s, presetBytes("VAN", "", 1));
         put(u"03.bin"_s, gti);
     }
-    void TearDown() override { SharedLock::setWaitTime(std::chrono::milliseconds(3000)); }
+    // A test that shortens the lock wait gets the program's own back.
+    const std::chrono::milliseconds programsWait = SharedLock::waitTime();
+    void TearDown() override { SharedLock::setWaitTime(programsWait); }
     QString slot(const QString& name) const { return folder + u"/Presets/"_s + name; }
     void put(const QString& name, const QByteArray& bytes) { writeFile(slot(name), bytes); }
     QStringList backups(const QString& label = u"03"_s) const {
@@ -80,7 +78,7 @@ TEST_F(Operations, saveSlotWritesTheNameRecordsItAndShowsIt) {
     openAndSelect(a, folder, 3);
     const auto out = a.ops.saveSlot(u"Zed"_s);
     expectNoErrors(out);
-    EXPECT_EQ(readFile(slot(u"03.bin"_s)), withName(gti, "Zed"));
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), withNameField(gti, "Zed"));
     EXPECT_EQ(a.ops.lines()[3], u"03 - GTI (Zed)"_s);
     EXPECT_TRUE(out.rescanned && out.reloadEditor);
     EXPECT_EQ(out.status, u"Slot 3 saved"_s);
@@ -99,7 +97,7 @@ TEST_F(Operations, nameThatCannotBeRecordedStillLeavesTheListTrueToTheFiles) {
         // The list shows the slot as its file and the names in memory now have it.
         EXPECT_EQ(a.ops.lines()[3], u"03 - GTI (%1)"_s.arg(name));
     }
-    EXPECT_EQ(readFile(slot(u"03.bin"_s)), withName(gti, "Zed"));
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), withNameField(gti, "Zed"));
 }
 
 // The game (or another window) replaces a slot's preset after the list was read.

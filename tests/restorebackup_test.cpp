@@ -117,6 +117,7 @@ TEST_F(Backups, escapeCancels) {
         EXPECT_FALSE(d.isVisible());
     };
     press(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.kinds(), QStringList{u"modal"_s});
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current);
 }
 
@@ -138,6 +139,7 @@ TEST_F(Backups, linesThatCannotBeChosenAreAnnouncedAsDisabled) {
         EXPECT_EQ(list->indexOfChild(list->child(2)), 2);
     };
     press(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.kinds(), QStringList{u"modal"_s});
 }
 
 TEST_F(Backups, slotWithoutBackupsGetsAShortMessage) {

@@ -27,7 +27,9 @@ class SharedFiles : public ::testing::Test {
     // Two windows, each with its own tables, started before either recorded anything.
     PresetRegistry windowA, windowB;
     QByteArray namesFile() const { return readFile(PresetRegistry::kFileName); }
-    void TearDown() override { SharedLock::setWaitTime(std::chrono::milliseconds(3000)); }
+    // A test that shortens the lock wait gets the program's own back.
+    const std::chrono::milliseconds programsWait = SharedLock::waitTime();
+    void TearDown() override { SharedLock::setWaitTime(programsWait); }
 };
 
 TEST_F(SharedFiles, twoWindowsKeepEachOthersNames) {

@@ -190,11 +190,14 @@ TEST_F(SlotList, presetsFolderThatCannotBeListedEmptiesTheListAndTheEditor) {
     QDir(folder + u"/Presets"_s).removeRecursively();
     typeName(u"Gone"_s);
     press(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_GE(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors().last().contains(u"Presets"_s)) << dialogs.errors().last();
+    // The slot file is gone (told), and the scan after it cannot list the folder (told).
+    ASSERT_EQ(dialogs.errors().size(), 2) << dialogs.errors().join(u"\n---\n"_s);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"Slot 3 changed on disk"_s)) << dialogs.errors()[0];
+    EXPECT_TRUE(dialogs.errors()[1].contains(u"Presets"_s)) << dialogs.errors()[1];
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_FALSE(editorEnabled());
     press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.errors().size(), 2) << "no line is selected, so Save slot has nothing to act on";
 }
 
 TEST_F(SlotList, unusableNamesFileIsReportedOnceAndTheOpenCompletes) {

@@ -23,9 +23,6 @@ class SlotOperations : public WindowTest {
         dialogs.asked.clear();
     }
     QString fp(const QByteArray& bytes) const { return slotfile::fingerprint(bytes); }
-    QByteArray withName(const QByteArray& bytes, const char* name) const {
-        return bytes.left(40) + QByteArray(name).leftJustified(32, '\0') + bytes.mid(72);
-    }
 };
 
 TEST_F(SlotOperations, tagAndSaveWritesNameFieldAndRecordsIt) {
@@ -34,7 +31,7 @@ TEST_F(SlotOperations, tagAndSaveWritesNameFieldAndRecordsIt) {
     typeName(u"Zed"_s);
     press(Qt::Key_S, Qt::ControlModifier, entry()); // works while the entry has the focus
     EXPECT_TRUE(dialogs.asked.empty());
-    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withName(gti, "Zed"));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withNameField(gti, "Zed"));
     EXPECT_EQ(readFile(PresetRegistry::kFileName), "{\n    \"" + fp(gti).toLatin1() + "\": \"Zed\"\n}");
     // The twin in slot 04 shares the fingerprint, so it is named too.
     EXPECT_EQ(lines().mid(3), (QStringList{u"03 - GTI (Zed)"_s, u"04 - GTI (Zed)"_s}));
@@ -46,7 +43,7 @@ TEST_F(SlotOperations, emptyNameClearsTheFieldAndIsRecorded) {
     select(3);
     typeName(QString());
     child<QPushButton>("nameSaveBtn")->click();
-    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withName(gti, ""));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withNameField(gti, ""));
     EXPECT_EQ(lines()[3], u"03 - GTI ()"_s);
     select(4); // the user's empty name wins over the twin's name field
     EXPECT_EQ(entry()->text(), QString());
@@ -57,7 +54,7 @@ TEST_F(SlotOperations, stockPresetKeepsItsStockNameAndRecordsNothing) {
     EXPECT_EQ(entry()->text(), u"BL15"_s);
     typeName(u"Mine"_s);
     press(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(slotPath(folder, u"00.bin"_s)), withName(stockPreset(), "Mine"));
+    EXPECT_EQ(readFile(slotPath(folder, u"00.bin"_s)), withNameField(stockPreset(), "Mine"));
     EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
     EXPECT_EQ(entry()->text(), u"BL15"_s);
     EXPECT_EQ(lines()[0], u"00 - M3GTRCAREERSTART (BL15)"_s);
@@ -108,7 +105,7 @@ TEST_F(SlotOperations, saveAsWritesANamedCopyAndLeavesTheSlotFile) {
     EXPECT_EQ(dialogs.last().filter, u"NFSMW Binary preset (*.bin)"_s);
     EXPECT_EQ(dialogs.last().proposedName, u"Copy"_s);
     EXPECT_EQ(dialogs.last().defaultSuffix, u"bin"_s);
-    EXPECT_EQ(readFile(target), withName(gti, "Copy"));
+    EXPECT_EQ(readFile(target), withNameField(gti, "Copy"));
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
     EXPECT_EQ(lines()[3], u"03 - GTI (Copy)"_s); // shared fingerprint
     EXPECT_EQ(status(), u"Slot 3 saved to "_s + shortenPath(target, 72));
@@ -120,7 +117,7 @@ TEST_F(SlotOperations, saveAsOntoTheSlotFileActsLikeSave) {
     typeName(u"Self"_s);
     dialogs.answers.push_back(slotPath(folder, u"03.bin"_s));
     child<QPushButton>("nameSaveAsBtn")->click();
-    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withName(gti, "Self"));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withNameField(gti, "Self"));
 }
 
 TEST_F(SlotOperations, failedCopyIsReportedAndNothingIsRecorded) {
@@ -286,7 +283,7 @@ TEST_F(SlotOperations, namesFileThatCannotBeWrittenStopsAfterTheSlotWrite) {
     select(3);
     typeName(u"Kept"_s);
     press(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withName(gti, "Kept"));
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withNameField(gti, "Kept"));
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].contains(PresetRegistry::kFileName));
     EXPECT_EQ(status(), u"Ready"_s);

@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,18 @@ TemporaryWorkingDir::TemporaryWorkingDir(const QString& parent)
 
 TemporaryWorkingDir::~TemporaryWorkingDir() {
     QDir::setCurrent(m_previous);
+}
+
+qint64 bytesReadSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = io.readAll();
+    const qsizetype at = text.indexOf("rchar: ");
+    if (at < 0)
+        return -1;
+    const qsizetype end = text.indexOf('\n', at);
+    return text.mid(at + 7, end - at - 7).toLongLong();
 }
 
 Watchdog::Watchdog(std::chrono::seconds limit, const char* what)

@@ -35,6 +35,10 @@ class TemporaryWorkingDir {
     QString m_previous;
 };
 
+// How many bytes this process has read from files so far (Linux: "rchar" of /proc/self/io); -1 where the system
+// does not tell. The difference around a call shows how much of a file it read.
+qint64 bytesReadSoFar();
+
 // Ends the whole test program with a message when it is still alive after `limit`: a test of something that
 // could hang (a pipe named like a preset, an endless device) fails instead of stalling the suite.
 class Watchdog {

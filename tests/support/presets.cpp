@@ -17,6 +17,10 @@ QByteArray presetBytes(const QByteArray& xname, const QByteArray& name, int seed
     return bytes;
 }
 
+QByteArray withNameField(const QByteArray& bytes, const char* name) {
+    return bytes.left(40) + QByteArray(name).leftJustified(32, '\0') + bytes.mid(72);
+}
+
 bool saveBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
