@@ -80,6 +80,21 @@ Result<std::vector<FolderEntry>> listFolder(const QString& path) {
     return R::success(std::move(entries));
 }
 
+std::optional<EntryKind> entryAt(const QString& path) {
+    WIN32_FIND_DATAW data{};
+    HANDLE find = FindFirstFileExW(win32Path(path).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    FindClose(find);
+    // The system finds "05.BIN" for "05.bin": only the spelling on disk is that entry.
+    if (QString::fromWCharArray(data.cFileName) != QFileInfo(path).fileName())
+        return std::nullopt;
+    const DWORD attributes = data.dwFileAttributes;
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? EntryKind::Symlink
+           : (attributes & FILE_ATTRIBUTE_DIRECTORY)   ? EntryKind::Directory
+                                                       : EntryKind::Regular;
+}
+
 EntryKind kindOf(const QString& path, QString* why) {
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -126,6 +141,14 @@ Result<std::vector<FolderEntry>> listFolder(const QString& path) {
     if (error)
         return R::failure(FolderListing::listFailure(path, systemText(error)));
     return R::success(std::move(entries));
+}
+
+std::optional<EntryKind> entryAt(const QString& path) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(nativeFsPath(path), error);
+    if (error || status.type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    return kindOfType(status.type());
 }
 
 EntryKind kindOf(const QString& path, QString* why) {

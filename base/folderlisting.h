@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // What kind of entry a name in a folder is, as far as the listing itself tells (no look-up per name). A link
@@ -17,6 +18,10 @@ struct FolderEntry {
 
 // The entries of a folder, in no particular order. On failure, the reason names the folder.
 Result<std::vector<FolderEntry>> listFolder(const QString& path);
+
+// The entry of that exact name in its folder, as a listing would give its kind (a link is a link), or none when
+// there is no such entry. On a file system that ignores letter case, only the name as spelled on disk counts.
+std::optional<EntryKind> entryAt(const QString& path);
 
 // What the path stands for, links followed; Unknown when it cannot be looked up (`why` then says why).
 EntryKind kindOf(const QString& path, QString* why = nullptr);

@@ -5,12 +5,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const auto label = backupLabelOf(name);
-    const auto stamp = backupStampOf(name, label.value_or(QStringLiteral("03")));
-    if (!stamp)
+    const auto parsed = parseBackupName(name);
+    if (!parsed)
         return 0;
-    check(label.has_value());
-    QString written = backupFileName(*label, *stamp);
+    check(backupStampOf(name, parsed->label) == parsed->when);
+    const BackupStamp* stamp = &parsed->when;
+    QString written = backupFileName(parsed->label, *stamp);
     if (stamp->microseconds == 0 && written != name)
         written.insert(written.size() - 4, QStringLiteral(".000000"));
     check(written == name);

@@ -62,11 +62,15 @@ QString backupFileName(const QString& label, const BackupStamp& when) {
     return label + u'_' + stampText(when, u'-') + u".bak"_s;
 }
 
-std::optional<BackupStamp> backupStampOf(const QString& fileName, const QString& label) {
-    const QString prefix = label + u'_';
-    if (!fileName.startsWith(prefix) || !fileName.endsWith(u".bak"_s))
+std::optional<BackupName> parseBackupName(const QString& fileName) {
+    // Cheap for every name of a large folder: the shape first, the date only for a name of the right shape.
+    const qsizetype underscore = fileName.indexOf(u'_');
+    if (underscore < 2 || !fileName.endsWith(u".bak"_s))
         return std::nullopt;
-    const QStringView stamp = QStringView(fileName).sliced(prefix.size()).chopped(4);
+    const QStringView label = QStringView(fileName).first(underscore);
+    if (!asciiDigits(label) || (label.size() > 2 && label.front() == u'0'))
+        return std::nullopt;
+    const QStringView stamp = QStringView(fileName).sliced(underscore + 1).chopped(4);
     if (stamp.size() != kSecondsStampSize && stamp.size() != kMicroStampSize)
         return std::nullopt;
     // "YYYY-MM-DD HH-MM-SS", ASCII digits only.
@@ -85,20 +89,14 @@ std::optional<BackupStamp> backupStampOf(const QString& fileName, const QString&
         if (stamp[kSecondsStampSize] != u'.' || when.microseconds < 0)
             return std::nullopt;
     }
-    return when;
+    return BackupName{label.toString(), when};
 }
 
-std::optional<QString> backupLabelOf(const QString& fileName) {
-    // Cheap enough for every name of a large folder: the shape only.
-    const qsizetype underscore = fileName.indexOf(u'_');
-    if (underscore < 2 || !fileName.endsWith(u".bak"_s))
+std::optional<BackupStamp> backupStampOf(const QString& fileName, const QString& label) {
+    const auto parsed = parseBackupName(fileName);
+    if (!parsed || parsed->label != label)
         return std::nullopt;
-    const QStringView label = QStringView(fileName).first(underscore);
-    const qsizetype stampSize = fileName.size() - underscore - 1 - 4;
-    if (!asciiDigits(label) || (label.size() > 2 && label.front() == u'0') ||
-        (stampSize != kSecondsStampSize && stampSize != kMicroStampSize))
-        return std::nullopt;
-    return label.toString();
+    return parsed->when;
 }
 
 QString backupTimeText(const BackupStamp& when) {

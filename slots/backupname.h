@@ -20,12 +20,19 @@ BackupStamp localNow();
 
 QString backupFileName(const QString& label, const BackupStamp& when);
 
+// What a backup file's name says: whose backup it is and when it was made.
+struct BackupName {
+    QString label; // of the slot: "03", "100"
+    BackupStamp when;
+
+    friend bool operator==(const BackupName&, const BackupName&) = default;
+};
+// The one reading of a backup file's name, used by the scan, the list of a slot's backups and the restore dialog:
+// a slot label, "_", a real local date and time, ".bak". None for any other name.
+std::optional<BackupName> parseBackupName(const QString& fileName);
+
 // The time stamp of a backup of the slot labelled `label`, or none for any other name.
 std::optional<BackupStamp> backupStampOf(const QString& fileName, const QString& label);
-
-// The label of the slot a name that looks like a backup file belongs to ("03" for "03_2024-11-05 09-03-27.bak"),
-// or none. Only the shape is checked; backupStampOf tells whether the time stamp is a real one.
-std::optional<QString> backupLabelOf(const QString& fileName);
 
 // "2024-11-05 09:03:27.081500", the way a user reads the time stamp.
 QString backupTimeText(const BackupStamp& when);

@@ -1,35 +1,32 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
-#include <QSet>
 #include <QStringList>
-#include <QTimer>
 
-// Watches the open profile's "Presets" folder, its slot files and the names file, and tells once the changes
-// have settled (nothing new for a moment) which of them changed. What a change means is for the operations
-// (ProfileOperations::followChanges) to decide.
+#include <memory>
+
+// Watches folders and tells which of their entries changed: came, went, were renamed or written in place. One
+// watch per folder, whatever number of files it holds. Linux (inotify) and Windows (ReadDirectoryChangesW) name
+// the entries; where the system cannot, or when it lost count (too many changes at once), the watch says that the
+// folder changed without saying where. What a change means is for the change follower to decide.
 class FolderWatch final : public QObject {
     Q_OBJECT
   public:
     explicit FolderWatch(QObject* parent = nullptr);
+    ~FolderWatch() override;
 
-    // Watches exactly these folders and files from now on (paths that no longer exist are left out).
-    void watch(const QStringList& folders, const QStringList& files);
+    // Watches exactly these folders from now on (folders that do not exist are left out).
+    void watch(const QStringList& folders);
     void stop();
-    bool watching() const { return !m_watcher.files().isEmpty() || !m_watcher.directories().isEmpty(); }
-
-    // How long the changes must rest before they are told.
-    static constexpr int kSettleMilliseconds = 300;
+    QStringList folders() const;
 
   signals:
-    // The files that changed (or vanished) and the folders whose names changed, since the last time.
-    void settled(const QStringList& files, const QStringList& folders);
+    // Entries of `folder` (as given to watch()) that came, went or were written.
+    void changed(const QString& folder, const QStringList& names);
+    // Something in `folder`, or the folder itself, changed, and the watch cannot say what.
+    void changedUnknown(const QString& folder);
 
   private:
-    void note();
-    QFileSystemWatcher m_watcher;
-    QTimer m_settle;
-    QSet<QString> m_files;
-    QSet<QString> m_folders;
+    struct Backend;
+    std::unique_ptr<Backend> m_backend;
 };

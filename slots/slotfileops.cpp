@@ -56,13 +56,27 @@ Status keepAsBackup(const QString& current, const QString& backupPath, const QBy
 
 } // namespace
 
+namespace {
+
+// A file written less than a moment ago may still be half written: it is not described as a preset.
+bool writtenJustNow(const QString& path) {
+    const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+    return age >= 0 && age < kStillMilliseconds;
+}
+
+SlotFile slotFileFrom(const QByteArray& bytes, const QString& path, qint64 size) {
+    return slotFileOf(bytes, QFileInfo(path).fileName(), size);
+}
+
+} // namespace
+
 SlotChange changeAt(const QString& path) {
     if (kindOf(path) != EntryKind::Regular)
         return {};
     const auto bytes = readRegularFile(path);
     if (!bytes)
         return {};
-    return {bytes->left(kHeadSize)};
+    return {slotFileFrom(bytes->left(kHeadSize), path, bytes->size()), writtenJustNow(path)};
 }
 
 QString differentXnameMessage() {
@@ -70,7 +84,7 @@ QString differentXnameMessage() {
         "Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.");
 }
 
-NameWrite writeNameChecked(const QString& path, const QString& listedFingerprint, const slotfile::StorableName& name) {
+NameWrite writeNameChecked(const QString& path, const SlotFile& expected, const slotfile::StorableName& name) {
     NameWrite result;
     if (kindOf(path) != EntryKind::Regular) {
         result.changed = changeAt(path);
@@ -87,15 +101,16 @@ NameWrite writeNameChecked(const QString& path, const QString& listedFingerprint
     }
     // One open file for the check and the write: what was checked is what is written.
     const QByteArray head = file.read(kHeadSize);
+    const qint64 size = file.size();
     if (file.error() != QFileDevice::NoError) {
         result.status = Status::failure(SlotFileOpsText::cannotOpen(path, file.errorString()));
         return result;
     }
-    if (slotfile::fingerprint(head) != listedFingerprint) {
-        result.changed = SlotChange{head};
+    if (!sameBytes(slotFileFrom(head, path, size), expected)) {
+        result.changed = SlotChange{slotFileFrom(head, path, size), writtenJustNow(path)};
         return result;
     }
-    const slotfile::NamePatch patch = slotfile::namePatch(file.size(), name);
+    const slotfile::NamePatch patch = slotfile::namePatch(size, name);
     if (!file.seek(patch.offset) || !writeAll(file, patch.bytes))
         reason = file.errorString();
     else
@@ -103,20 +118,31 @@ NameWrite writeNameChecked(const QString& path, const QString& listedFingerprint
     file.close();
     if (reason.isEmpty() && file.error() != QFileDevice::NoError)
         reason = file.errorString();
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
         result.status = Status::failure(SlotFileOpsText::cannotWrite(path, reason));
+        return result;
+    }
+    // Read again by its path: a writer that went on meanwhile (or replaced the file) shows here.
+    const SlotChange after = changeAt(path);
+    SlotFile written = expected;
+    written.head = slotfile::withName(expected.head, name);
+    written.size = std::max<qint64>(expected.size, slotfile::kRegionOffset);
+    result.changedWhileWriting = !after.now || !sameBytes(*after.now, written);
     return result;
 }
 
-SlotRead readSlotChecked(const QString& path, const QString& listedFingerprint) {
+SlotRead readSlotChecked(const QString& path, const SlotFile& expected) {
     SlotRead result;
     if (kindOf(path) != EntryKind::Regular) {
         result.changed = changeAt(path);
         return result;
     }
     result.bytes = readRegularFile(path);
-    if (result.bytes && slotfile::fingerprint(*result.bytes) != listedFingerprint)
-        result.changed = SlotChange{result.bytes->left(kHeadSize)};
+    if (!result.bytes)
+        return result;
+    const SlotFile now = slotFileFrom(result.bytes->left(kHeadSize), path, result.bytes->size());
+    if (!sameBytes(now, expected))
+        result.changed = SlotChange{now, writtenJustNow(path)};
     return result;
 }
 

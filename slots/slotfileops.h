@@ -2,6 +2,7 @@
 
 #include "base/result.h"
 #include "formats/slotpresetfile.h"
+#include "slots/slottable.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -12,29 +13,33 @@
 // The file work of the slot operations. A slot file is read again before it is written: when it no longer
 // holds the preset the list showed (the game or another program wrote it meanwhile), nothing is written.
 
-// A slot file as it is now, when it is not what the list showed.
+// A slot file as it is now, when it is not what the caller expected.
 struct SlotChange {
-    std::optional<QByteArray> head; // its first 656 bytes; none when there is no regular file there any more
+    std::optional<SlotFile> now; // none when there is no regular file there any more
+    bool beingWritten = false;   // written a moment ago: another program (the game) may be writing it still
 };
 
 // What is at a slot file's path now.
 SlotChange changeAt(const QString& path);
 
 // Save slot: writes the name into the name field of the slot file in place (nothing else changes; a file shorter
-// than 72 bytes grows to 72), and makes sure the bytes reached the disk. `listedFingerprint` is the fingerprint
-// the list shows for the slot: when the file's is another, nothing is written and the change is given.
+// than 72 bytes grows to 72), and makes sure the bytes reached the disk. `expected` is the file as the caller last
+// saw it: when the file holds other bytes now (any of bytes 0..655, or another size), nothing is written and the
+// change is given. After the write the file is read again: when anything but the name field changed meanwhile (the
+// game was writing it in pieces), `changedWhileWriting` says so.
 struct NameWrite {
     Status status = Status::success(); // a failure to open or write; then nothing was written
     std::optional<SlotChange> changed;
+    bool changedWhileWriting = false;
 };
-NameWrite writeNameChecked(const QString& path, const QString& listedFingerprint, const slotfile::StorableName& name);
+NameWrite writeNameChecked(const QString& path, const SlotFile& expected, const slotfile::StorableName& name);
 
-// Save slot as: the whole slot file, when it still holds the listed preset.
+// Save slot as: the whole slot file, when it still holds the bytes `expected` describes.
 struct SlotRead {
     Result<QByteArray> bytes = Result<QByteArray>::failure({});
     std::optional<SlotChange> changed;
 };
-SlotRead readSlotChecked(const QString& path, const QString& listedFingerprint);
+SlotRead readSlotChecked(const QString& path, const SlotFile& expected);
 
 // Import, Restore and a drop: puts `bytes` in the place of the slot file at `slotPath`, with the permission bits
 // `bits`, keeping the file that was there as `backupPath` (with its bytes `currentBytes` and its times). The new

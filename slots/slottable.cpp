@@ -27,14 +27,29 @@ class SlotTableText {
     }
 };
 
-// Which spelling of a slot's file the scan reads when there are several: ".bin", then ".BIN", then the others.
-int spellingRank(QStringView name) {
-    const QStringView extension = name.right(4);
-    if (extension == u".bin")
-        return 0;
-    if (extension == u".BIN")
-        return 1;
-    return 2;
+constexpr qsizetype kHeadSize = slotfile::kRegionOffset + slotfile::kRegionSize;
+
+// Slot `number` as the index says it is: its file read (as far as a slot keeps it), or the reason it cannot be.
+Slot readSlot(int number, const PresetsIndex& index, HeadReader& reader) {
+    Slot slot{slotLabel(number), std::nullopt, {}, {}, index.hasBackups(number)};
+    const auto entry = index.fileOf(number);
+    if (!entry)
+        return slot;
+    const auto head = reader.read(entry->name, entry->kind, true);
+    if (head) {
+        slot.file = slotFileOf(head->bytes, entry->name, head->fileSize);
+    } else {
+        slot.unreadable = head.error();
+        slot.unreadableName = entry->name;
+    }
+    return slot;
+}
+
+bool sameSlot(const Slot& a, const Slot& b) {
+    if (a.file.has_value() != b.file.has_value() || a.hasBackups != b.hasBackups || a.unreadable != b.unreadable ||
+        a.unreadableName != b.unreadableName)
+        return false;
+    return !a.file || (sameBytes(*a.file, *b.file) && a.file->fileName == b.file->fileName);
 }
 
 } // namespace
@@ -66,9 +81,19 @@ QString presetsFolder(const QString& folder) {
     return folder + u"/Presets"_s;
 }
 
-SlotFile slotFileOf(QByteArrayView bytes, const QString& fileName) {
+SlotFile slotFileOf(QByteArrayView bytes, const QString& fileName, qint64 size) {
     return {bytes.first(std::min(bytes.size(), slotfile::kRegionOffset)).toByteArray(), slotfile::fingerprint(bytes),
-            fileName};
+            fileName, size};
+}
+
+bool samePreset(const SlotFile& a, const SlotFile& b) {
+    return a.fingerprint == b.fingerprint && a.size == b.size &&
+           a.head.first(std::min(a.head.size(), slotfile::kNameOffset)) ==
+               b.head.first(std::min(b.head.size(), slotfile::kNameOffset));
+}
+
+bool sameBytes(const SlotFile& a, const SlotFile& b) {
+    return a.fingerprint == b.fingerprint && a.size == b.size && a.head == b.head;
 }
 
 ScanResult scanPresetsFolder(const QString& folder) {
@@ -79,77 +104,56 @@ ScanResult scanPresetsFolder(const QString& folder) {
         result.error = entries.error();
         return result;
     }
-    // For each slot number, the entry of its file (the preferred spelling), and which slots have backups.
-    struct Found {
-        const FolderEntry* entry = nullptr;
-        bool hasBackups = false;
-        QStringList spellings; // only when there is more than one
-    };
-    std::vector<Found> found;
-    auto at = [&found](int number) -> Found& {
-        if (found.size() <= static_cast<size_t>(number))
-            found.resize(static_cast<size_t>(number) + 1);
-        return found[static_cast<size_t>(number)];
-    };
-    for (const FolderEntry& entry : *entries) {
-        if (const auto number = slotNumberOf(entry.name)) {
-            result.names.append(entry.name);
-            Found& slot = at(*number);
-            if (slot.entry) {
-                if (slot.spellings.isEmpty())
-                    slot.spellings.append(slot.entry->name);
-                slot.spellings.append(entry.name);
-                const int rank = spellingRank(entry.name), current = spellingRank(slot.entry->name);
-                if (rank > current || (rank == current && entry.name > slot.entry->name))
-                    continue;
-            }
-            slot.entry = &entry;
-        } else if (entry.name.endsWith(u".bak"_s)) {
-            // A slot that lost its file keeps a line while it has backups, so it can be restored.
-            if (const auto label = backupLabelOf(entry.name)) {
-                result.names.append(entry.name);
-                if (const auto number = slotNumberOf(QString(*label + u".bin"_s)))
-                    at(*number).hasBackups = true;
-            }
-        }
-    }
-    result.names.sort();
-
-    HeadReader reader(presets, slotfile::kRegionOffset + slotfile::kRegionSize);
-    result.table.reserve(found.size());
-    for (size_t n = 0; n < found.size(); ++n) {
-        const Found& slotFound = found[n];
-        Slot slot{slotLabel(static_cast<int>(n)), std::nullopt, {}, {}, slotFound.hasBackups};
-        if (slotFound.entry) {
-            const FolderEntry& entry = *slotFound.entry;
-            const auto head = reader.read(entry.name, entry.kind);
-            if (head) {
-                slot.file = slotFileOf(head->bytes, entry.name);
-            } else {
-                slot.unreadable = head.error();
-                slot.unreadableName = entry.name;
-            }
-            if (!slotFound.spellings.isEmpty()) {
-                QStringList names = slotFound.spellings;
-                names.sort();
-                result.twoSpellings.append(SlotTableText::twoSpellings(static_cast<int>(n), names, entry.name));
-            }
-        }
-        result.table.push_back(std::move(slot));
-    }
+    result.index.reset(*entries);
+    HeadReader reader(presets, kHeadSize);
+    const int count = result.index.slotCount();
+    result.table.reserve(static_cast<size_t>(count));
+    for (int number = 0; number < count; ++number)
+        result.table.push_back(readSlot(number, result.index, reader));
     return result;
 }
 
-std::optional<QStringList> slotAndBackupNames(const QString& folder) {
-    const auto entries = listFolder(presetsFolder(folder));
-    if (!entries)
-        return std::nullopt;
-    QStringList names;
-    for (const FolderEntry& entry : *entries)
-        if (slotNumberOf(entry.name) || (entry.name.endsWith(u".bak"_s) && backupLabelOf(entry.name)))
-            names.append(entry.name);
-    names.sort();
-    return names;
+std::vector<int> updateSlots(const QString& folder, const QStringList& names, PresetsIndex& index,
+                             std::vector<Slot>& table) {
+    const QString presets = presetsFolder(folder);
+    std::vector<int> touched;
+    for (const QString& name : names)
+        if (const auto number = index.update(name, entryAt(presets + u'/' + name)))
+            touched.push_back(*number);
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+
+    const size_t count = static_cast<size_t>(index.slotCount());
+    std::vector<int> changed;
+    for (size_t number = table.size(); number < count; ++number) {
+        table.push_back(Slot{slotLabel(static_cast<int>(number)), std::nullopt});
+        changed.push_back(static_cast<int>(number));
+    }
+    if (table.size() > count) {
+        for (size_t number = count; number < table.size(); ++number)
+            changed.push_back(static_cast<int>(number));
+        table.resize(count);
+    }
+    HeadReader reader(presets, kHeadSize);
+    for (const int number : touched) {
+        if (static_cast<size_t>(number) >= table.size())
+            continue;
+        Slot now = readSlot(number, index, reader);
+        if (!sameSlot(now, table[static_cast<size_t>(number)])) {
+            table[static_cast<size_t>(number)] = std::move(now);
+            changed.push_back(number);
+        }
+    }
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    return changed;
+}
+
+QStringList twoSpellingsText(const PresetsIndex& index) {
+    QStringList texts;
+    for (const int number : index.multiSpelled())
+        texts.append(SlotTableText::twoSpellings(number, index.spellingsOf(number), index.fileOf(number)->name));
+    return texts;
 }
 
 QString displayLine(const Slot& slot, const PresetRegistry& registry) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "slots/presetsindex.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,14 @@ struct SlotFile {
     QByteArray head;     // bytes 0..71
     QString fingerprint; // of bytes 72..655
     QString fileName;    // as it is spelled on disk: "03.bin", "03.BIN", "03.Bin"
+    qint64 size = 0;     // of the whole file
 };
+
+// The same preset: everything but the name field is the same (bytes 0..39, the fingerprint region and the size).
+// Another name written into a preset leaves it the same preset.
+bool samePreset(const SlotFile& a, const SlotFile& b);
+// The same bytes as far as a slot keeps them: bytes 0..71, the fingerprint of 72..655, and the size.
+bool sameBytes(const SlotFile& a, const SlotFile& b);
 
 // One numbered slot of a profile's "Presets" folder: a slot file, none (an empty slot), or an entry named like a
 // slot file that cannot be read. A slot file of zero bytes is not empty.
@@ -30,11 +39,14 @@ struct Slot {
     bool isEmpty() const { return !file && unreadable.isEmpty(); }
 };
 
-// What a slot keeps of a slot file's first bytes (at least the first 656, where the file has them).
-SlotFile slotFileOf(QByteArrayView bytes, const QString& fileName);
+// What a slot keeps of a slot file's first bytes (at least the first 656, where the file has them) and its size.
+SlotFile slotFileOf(QByteArrayView bytes, const QString& fileName, qint64 size);
 
 // "00".."09", then "10", "11", ..., "100", ...
 QString slotLabel(int number);
+
+// A slot file that no one wrote for this long is taken as whole: the game writes a preset in more than one piece.
+inline constexpr int kStillMilliseconds = 300;
 
 // Slot numbers above this are not taken as slot files, so one stray name cannot make millions of slots.
 inline constexpr int kMaxSlotNumber = 9999;
@@ -46,16 +58,20 @@ std::optional<int> slotNumberOf(QStringView fileName);
 // on; only a "Presets" folder that cannot be listed stops it (`error` then says why, and there are no slots).
 struct ScanResult {
     std::vector<Slot> table;
+    PresetsIndex index; // what the folder held, for updates that re-read only what changed
     QString error;
-    QStringList twoSpellings; // "Slot 5 has both 05.bin and 05.BIN; 05.bin is used."
-    QStringList names;        // the names of the slot files and backups the folder held, sorted
     bool complete() const { return error.isEmpty(); }
 };
 ScanResult scanPresetsFolder(const QString& folder);
 
-// The names of the slot files and backups in "<folder>/Presets", sorted, as ScanResult::names gives them; none
-// when the folder cannot be listed.
-std::optional<QStringList> slotAndBackupNames(const QString& folder);
+// The entries of "<folder>/Presets" named `names` changed (came, went, or were written): `index` and `table` are
+// brought up to date, reading only those slots' files again. Gives the slot numbers whose slot changed; the table
+// grows or shrinks with the highest slot.
+std::vector<int> updateSlots(const QString& folder, const QStringList& names, PresetsIndex& index,
+                             std::vector<Slot>& table);
+
+// "Slot 5 has 05.BIN and 05.bin; 05.bin is used." for every slot with more than one spelling of its file.
+QStringList twoSpellingsText(const PresetsIndex& index);
 
 // "03 - XNAME (name)", "03 - XNAME" when the preset has no name, "02 - (empty)" for an empty slot,
 // "05 - (unreadable: reason)".
@@ -63,7 +79,8 @@ QString displayLine(const Slot& slot, const PresetRegistry& registry);
 QStringList displayLines(const std::vector<Slot>& table, const PresetRegistry& registry);
 
 // The path of a slot's file in the profile `folder`: the file the scan read, as spelled on disk; for a slot the
-// scan found no file for, "<label>.bin" when that exists, otherwise "<label>.BIN".
+// scan found no file for, "<label>.bin" when that exists, otherwise "<label>.BIN". Every write, the watch and the
+// messages name a slot's file by this path.
 QString checkExtCasePath(const QString& folder, const Slot& slot);
 
 QString presetsFolder(const QString& folder);

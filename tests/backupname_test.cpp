@@ -38,12 +38,15 @@ TEST(BackupName, refusesEveryOtherName) {
     EXPECT_EQ(backupStampOf(u"03_\u0662024-11-05 09-03-27.bak"_s, u"03"_s), std::nullopt);
 }
 
-TEST(BackupName, labelOfALikelyBackup) {
-    EXPECT_EQ(backupLabelOf(u"03_2024-11-05 09-03-27.bak"_s), u"03"_s);
-    EXPECT_EQ(backupLabelOf(u"100_2024-11-05 09-03-27.081500.bak"_s), u"100"_s);
-    EXPECT_EQ(backupLabelOf(u"3_2024-11-05 09-03-27.bak"_s), std::nullopt);
-    EXPECT_EQ(backupLabelOf(u"003_2024-11-05 09-03-27.bak"_s), std::nullopt);
-    EXPECT_EQ(backupLabelOf(u"03_backup.bak"_s), std::nullopt);
+TEST(BackupName, parseGivesTheSlotLabelOfARealBackupOnly) {
+    const auto parsed = parseBackupName(u"100_2024-11-05 09-03-27.081500.bak"_s);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->label, u"100"_s);
+    EXPECT_EQ(parsed->when, (BackupStamp{2024, 11, 5, 9, 3, 27, 81500}));
+    // The shape of a backup without a real date is no backup, for the scan as for the restore list.
+    for (const char* name : {"3_2024-11-05 09-03-27.bak", "003_2024-11-05 09-03-27.bak", "03_backup.bak",
+                             "05_2024-13-45 10-00-00.bak", "05_2023-02-29 10-00-00.bak"})
+        EXPECT_EQ(parseBackupName(QString::fromLatin1(name)), std::nullopt) << name;
 }
 
 TEST(BackupName, nowIsALocalStampThatNamesAFile) {

@@ -13,9 +13,11 @@
 //     names-many - <prefix|count> record `count` names one after another (two of these run at once)
 //
 // Exit status: 0 when the operation succeeded, 1 with the reason on stderr otherwise.
-#include "slots/profileoperations.h"
+#include "slots/profilesession.h"
+#include "slots/slotwriter.h"
 #include "slots/xnametool.h"
 #include "store/presetregistry.h"
+#include "store/startfolders.h"
 #include "store/userdirpaths.h"
 
 #include <QDir>
@@ -50,33 +52,42 @@ int main(int argc, char** argv) {
     ProfileState profile;
     PresetRegistry registry;
     UserDirPaths dirs;
-    ProfileOperations ops(profile, registry, dirs);
+    StartFolders folders(dirs);
+    ProfileSession session(profile, registry, folders);
+    SlotWriter writer(session, registry, folders);
     if (Status loaded = dirs.loadUserDirPaths(); !loaded)
         return fail({loaded.error()});
     if (operation != u"names"_s && operation != u"names-many"_s && operation != u"xname"_s) {
-        if (const auto opened = ops.openFolder(profileFolder); !opened.errors.isEmpty())
+        if (const auto opened = session.openFilesFolder(profileFolder); !opened.errors.isEmpty())
             return fail(opened.errors);
-        ops.loadSlot(slot);
+        session.loadSlot(slot);
     } else if (Status names = registry.loadSlotPresetNames(); !names) {
         return fail({names.error()});
     }
 
     const BackupStamp started = localNow();
+    // What the window settles before its dialogs: the slot as listed, and what a save writes into.
+    const auto listed = writer.listedSlot(operation == u"restore"_s);
+    const auto check = operation.startsWith(u"save"_s) ? std::optional(writer.checkSave(args.value(0))) : std::nullopt;
     [[maybe_unused]] const pid_t marker = ::getppid();
 
+    if (check && !check->target)
+        return fail(check->refused.errors);
     if (operation == u"save"_s)
-        return fail(ops.saveSlot(args.value(0)).errors);
+        return fail(writer.saveSlot(*check->target).errors);
     if (operation == u"saveas"_s)
-        return fail(ops.saveSlotAs(args.value(0), args.value(1)).errors);
+        return fail(writer.saveSlotAs(*check->target, args.value(1)).errors);
+    if ((operation == u"import"_s || operation == u"drop"_s || operation == u"restore"_s) && !listed)
+        return fail({u"slot %1 cannot be imported into"_s.arg(slot)});
     if (operation == u"import"_s)
-        return fail(ops.importSlot(args.value(0), started).errors);
+        return fail(writer.importSlot(*listed, args.value(0), started).errors);
     if (operation == u"drop"_s) {
-        if (Status droppable = ops.checkDrop(args.value(0), slot); !droppable)
+        if (Status droppable = writer.checkDrop(args.value(0), slot); !droppable)
             return fail({droppable.error()});
-        return fail(ops.importDropped(args.value(0), started).errors);
+        return fail(writer.importDropped(*listed, args.value(0), started).errors);
     }
     if (operation == u"restore"_s)
-        return fail(ops.restoreBackup(args.value(0), started).errors);
+        return fail(writer.restoreBackup(*listed, args.value(0), started).errors);
     if (operation == u"names"_s) {
         const Status recorded = registry.recordName(args.value(0), args.value(1));
         return fail(recorded ? QStringList() : QStringList{recorded.error()});

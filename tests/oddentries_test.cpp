@@ -1,12 +1,14 @@
 // Entries named like preset files that are not plain preset files: pipes, devices, huge sparse files, folders,
 // link loops. None may stop or freeze the program, and none may hide the other slots. Each case runs under a
 // watchdog, so a hang fails the suite instead of stalling it.
-#include "slots/profileoperations.h"
+#include "slots/profilesession.h"
+#include "slots/slotwriter.h"
 
 #include "formats/slotpresetfile.h"
 #include "slots/slottable.h"
 #include "slots/xnametool.h"
 #include "store/presetregistry.h"
+#include "store/startfolders.h"
 #include "store/userdirpaths.h"
 #include "support/fixtures.h"
 
@@ -33,7 +35,9 @@ class OddEntries : public ::testing::Test {
     ProfileState profile;
     PresetRegistry registry;
     UserDirPaths dirs;
-    ProfileOperations ops{profile, registry, dirs};
+    StartFolders folders{dirs};
+    ProfileSession session{profile, registry, folders};
+    SlotWriter writer{session, registry, folders};
 
     void SetUp() override {
         QDir().mkpath(folder + u"/Presets"_s);
@@ -52,8 +56,8 @@ TEST_F(OddEntries, scanShowsEachOddSlotAndGoesOnPastIt) {
     ASSERT_TRUE(QFile::link(folder, slot(u"06.bin"_s)));
     ASSERT_TRUE(QFile::link(u"/dev/urandom"_s, slot(u"07.bin"_s)));
     const Watchdog watchdog(20s, "opening a profile with odd slot entries");
-    const auto out = ops.openFolder(folder);
-    const QStringList lines = ops.lines();
+    const auto out = session.openFilesFolder(folder);
+    const QStringList lines = session.lines();
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[0], u"00 - CAR"_s);
     EXPECT_EQ(lines[1], u"01 - (unreadable: not a regular file)"_s);
@@ -68,12 +72,14 @@ TEST_F(OddEntries, scanShowsEachOddSlotAndGoesOnPastIt) {
     for (const char* name : {"01.bin", "02.bin", "03.bin", "05.bin", "06.bin", "07.bin"})
         EXPECT_TRUE(out.errors[0].contains(QString::fromLatin1(name))) << name;
     // An unreadable slot cannot be saved, imported into or restored.
-    ops.loadSlot(1);
-    EXPECT_FALSE(ops.slotOperationAvailable());
-    EXPECT_FALSE(ops.restoreAvailable());
+    session.loadSlot(1);
+    EXPECT_EQ(session.filledSelectedSlot(), nullptr);
+    EXPECT_FALSE(session.restoreAvailable());
     // A rescan after an operation tells the same slots no second time.
-    ops.loadSlot(0);
-    const auto saved = ops.saveSlot(u"Again"_s);
+    session.loadSlot(0);
+    const auto check = writer.checkSave(u"Again"_s);
+    ASSERT_TRUE(check.target) << check.refused.errors.join(u'\n');
+    const auto saved = writer.saveSlot(*check.target);
     EXPECT_TRUE(saved.errors.isEmpty()) << saved.errors.join(u'\n');
 }
 
@@ -85,16 +91,17 @@ TEST_F(OddEntries, hugeSparseSlotFileIsReadOnlyAsFarAsNeeded) {
     }
     const Watchdog watchdog(20s, "opening a profile with a 2 GiB slot file");
     const qint64 before = bytesReadSoFar();
-    const auto out = ops.openFolder(folder);
-    if (before >= 0)
+    const auto out = session.openFilesFolder(folder);
+    if (before >= 0) {
         EXPECT_LT(bytesReadSoFar() - before, 1 << 20) << "the scan read far more than the 656 bytes it uses";
+    }
     EXPECT_TRUE(out.errors.isEmpty());
     EXPECT_EQ(profile.presetSlotList[1].file->fingerprint, slotfile::md5Hex(QByteArray(584, '\0')));
 }
 
 TEST_F(OddEntries, importAndXnameToolRefuseWhatIsNotAPresetFile) {
-    ASSERT_TRUE(ops.openFolder(folder).errors.isEmpty());
-    ops.loadSlot(0);
+    ASSERT_TRUE(session.openFilesFolder(folder).errors.isEmpty());
+    session.loadSlot(0);
     fifo(cwd.file(u"pipe.bin"_s));
     ASSERT_TRUE(QFile::link(u"/dev/zero"_s, cwd.file(u"zero.bin"_s)));
     {
@@ -109,10 +116,10 @@ TEST_F(OddEntries, importAndXnameToolRefuseWhatIsNotAPresetFile) {
         {u"huge.bin"_s, u"larger than 16 MB"_s},
     };
     for (const auto& [name, reason] : cases) {
-        const auto out = ops.importSlot(cwd.file(name), localNow());
+        const auto out = writer.importSlot(*writer.listedSlot(), cwd.file(name), localNow());
         ASSERT_EQ(out.errors.size(), 1) << name;
         EXPECT_TRUE(out.errors[0].contains(reason)) << out.errors[0];
-        EXPECT_TRUE(ops.checkDrop(cwd.file(name), 0)); // refused by the import itself, as above
+        EXPECT_TRUE(writer.checkDrop(cwd.file(name), 0)); // refused by the import itself, as above
         const auto opened = xnametool::openSerPreset(cwd.file(name));
         ASSERT_FALSE(opened);
         EXPECT_TRUE(opened.error().contains(reason)) << opened.error();

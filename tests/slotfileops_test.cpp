@@ -22,37 +22,57 @@ class SlotFiles : public ::testing::Test {
     static slotfile::StorableName name(const char* text) {
         return *slotfile::StorableName::from(QString::fromLatin1(text));
     }
+    // A slot file as the list keeps it.
+    static SlotFile listed(const QByteArray& bytes, const QString& fileName = QStringLiteral("01.bin")) {
+        return slotFileOf(bytes.left(656), fileName, bytes.size());
+    }
 };
 
 TEST_F(SlotFiles, nameIsWrittenInPlaceAndAShortFileGrows) {
     writeFile(path(u"01.bin"_s), QByteArray(60, 'q'));
-    const NameWrite written =
-        writeNameChecked(path(u"01.bin"_s), slotfile::fingerprint(QByteArray(60, 'q')), name("X"));
+    const NameWrite written = writeNameChecked(path(u"01.bin"_s), listed(QByteArray(60, 'q')), name("X"));
     ASSERT_TRUE(written.status) << written.status.error();
     EXPECT_FALSE(written.changed);
+    EXPECT_FALSE(written.changedWhileWriting);
     EXPECT_EQ(readFile(path(u"01.bin"_s)), QByteArray(40, 'q') + "X" + QByteArray(31, '\0'));
 }
 
 TEST_F(SlotFiles, nameIsNotWrittenIntoAnotherPresetThanTheListed) {
     const QByteArray now = presetBytes("NEW", "game wrote this", 2);
     writeFile(path(u"01.bin"_s), now);
-    const NameWrite written =
-        writeNameChecked(path(u"01.bin"_s), slotfile::fingerprint(presetBytes("OLD", "", 1)), name("Fresh"));
+    const NameWrite written = writeNameChecked(path(u"01.bin"_s), listed(presetBytes("OLD", "", 1)), name("Fresh"));
     ASSERT_TRUE(written.changed);
-    EXPECT_EQ(written.changed->head, now.left(656));
+    ASSERT_TRUE(written.changed->now);
+    EXPECT_TRUE(sameBytes(*written.changed->now, listed(now)));
     EXPECT_EQ(readFile(path(u"01.bin"_s)), now);
 
-    const NameWrite gone = writeNameChecked(path(u"02.bin"_s), slotfile::fingerprint(now), name("X"));
+    const NameWrite gone = writeNameChecked(path(u"02.bin"_s), listed(now), name("X"));
     ASSERT_TRUE(gone.changed);
-    EXPECT_FALSE(gone.changed->head);
+    EXPECT_FALSE(gone.changed->now);
     EXPECT_FALSE(QFileInfo::exists(path(u"02.bin"_s)));
+}
+
+// The whole head the list showed is compared, not only the fingerprint region: a game that has written the first
+// piece of a new preset (bytes 0..71) and not yet the rest must not get the name.
+TEST_F(SlotFiles, nameIsNotWrittenIntoAHalfWrittenPreset) {
+    const QByteArray old = presetBytes("OLD", "old", 1);
+    QByteArray half = old;
+    half.replace(0, 72, presetBytes("NEW", "game", 2).left(72));
+    const QByteArray longer = old + QByteArray(10, 'x');
+    for (const QByteArray& now : {half, longer}) {
+        writeFile(path(u"01.bin"_s), now);
+        const NameWrite written = writeNameChecked(path(u"01.bin"_s), listed(old), name("Mine"));
+        ASSERT_TRUE(written.changed);
+        EXPECT_TRUE(written.changed->beingWritten); // written a moment ago
+        EXPECT_EQ(readFile(path(u"01.bin"_s)), now);
+    }
 }
 
 TEST_F(SlotFiles, copyReadIsRefusedWhenThePresetChanged) {
     writeFile(path(u"01.bin"_s), presetBytes("NEW", "", 2));
-    const SlotRead read = readSlotChecked(path(u"01.bin"_s), slotfile::fingerprint(presetBytes("OLD", "", 1)));
+    const SlotRead read = readSlotChecked(path(u"01.bin"_s), listed(presetBytes("OLD", "", 1)));
     ASSERT_TRUE(read.changed);
-    const SlotRead same = readSlotChecked(path(u"01.bin"_s), slotfile::fingerprint(presetBytes("NEW", "", 2)));
+    const SlotRead same = readSlotChecked(path(u"01.bin"_s), listed(presetBytes("NEW", "", 2)));
     EXPECT_FALSE(same.changed);
     EXPECT_EQ(*same.bytes, presetBytes("NEW", "", 2));
 }
@@ -130,8 +150,7 @@ TEST_F(SlotFiles, linkedSlotFileIsFollowedAndTheLinkStays) {
     EXPECT_FALSE(QFileInfo(path(u"03_backup.bak"_s)).isSymLink());
 
     // Save slot writes through the same link.
-    const NameWrite written =
-        writeNameChecked(path(u"03.bin"_s), slotfile::fingerprint(presetBytes("CAR", "", 2)), name("Y"));
+    const NameWrite written = writeNameChecked(path(u"03.bin"_s), listed(presetBytes("CAR", "new", 2)), name("Y"));
     ASSERT_TRUE(written.status);
     EXPECT_TRUE(QFileInfo(path(u"03.bin"_s)).isSymLink());
     EXPECT_EQ(slotfile::readName(readFile(path(u"library/tuned.bin"_s))), u"Y"_s);

@@ -124,9 +124,9 @@ TEST_F(SlotList, openingAnotherFolderKeepsSelectionAndEditor) {
                                     u"04 - OTHER"_s}));
     EXPECT_EQ(selectedRow(), 3);
     EXPECT_EQ(profile.selectedSlot, 3);
-    EXPECT_TRUE(editorEnabled());
     EXPECT_EQ(entry()->text(), u"field three"_s);
-    // The availability rule sees that slot 03 is now empty: nothing is asked or written.
+    // Slot 03 is empty now: the editor keeps its text, greyed, and nothing can act on the slot.
+    EXPECT_FALSE(editorEnabled());
     press(Qt::Key_S, Qt::ControlModifier);
     press(Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(dialogs.kinds(), (QStringList{u"directory"_s, u"directory"_s}));

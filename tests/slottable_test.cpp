@@ -81,7 +81,7 @@ TEST_F(Scan, everyLetterCaseCountsAndTheFilesOwnSpellingIsKept) {
     EXPECT_EQ(checkExtCasePath(profile.path(), result.table[1]), presets() + u"/01.Bin"_s);
     // A slot without a file: ".bin" when that exists, otherwise ".BIN".
     EXPECT_EQ(checkExtCasePath(profile.path(), result.table[4]), presets() + u"/04.BIN"_s);
-    EXPECT_TRUE(result.twoSpellings.isEmpty());
+    EXPECT_TRUE(twoSpellingsText(result.index).isEmpty());
 }
 
 TEST_F(Scan, twoSpellingsOfOneSlotUseLowerCaseAndSaySo) {
@@ -96,8 +96,9 @@ TEST_F(Scan, twoSpellingsOfOneSlotUseLowerCaseAndSaySo) {
     const ScanResult result = scan();
     EXPECT_EQ(kept(result.table[2]), QByteArray("lower"));
     EXPECT_EQ(kept(result.table[3]), QByteArray("upper"));
-    EXPECT_EQ(result.twoSpellings, (QStringList{u"Slot 2 has 02.BIN and 02.Bin and 02.bin; 02.bin is used."_s,
-                                                u"Slot 3 has 03.BIN and 03.Bin; 03.BIN is used."_s}));
+    EXPECT_EQ(twoSpellingsText(result.index),
+              (QStringList{u"Slot 2 has 02.BIN and 02.Bin and 02.bin; 02.bin is used."_s,
+                           u"Slot 3 has 03.BIN and 03.Bin; 03.BIN is used."_s}));
 }
 
 TEST_F(Scan, zeroByteFileIsNotEmptyAndNoSlotFileGivesNoSlots) {
@@ -126,8 +127,9 @@ TEST_F(Scan, readsOnlyTheFirst656BytesOfASlotFile) {
     put(u"00.bin"_s, presetBytes("CAR", "name", 1, 5000));
     const qint64 before = bytesReadSoFar();
     const ScanResult result = scan();
-    if (before >= 0)
+    if (before >= 0) {
         EXPECT_LT(bytesReadSoFar() - before, 5000) << "the whole file was read";
+    }
     ASSERT_EQ(result.table.size(), 1u);
     EXPECT_EQ(result.table[0].file->head, presetBytes("CAR", "name", 1, 5000).left(72));
     EXPECT_EQ(result.table[0].file->fingerprint, slotfile::fingerprint(presetBytes("CAR", "name", 1, 5000)));
@@ -145,6 +147,62 @@ TEST_F(Scan, slotWithBackupsButNoFileKeepsItsLine) {
     EXPECT_TRUE(result.table[2].hasBackups);
 }
 
+// A name shaped like a backup whose date cannot be is no backup: it gives the slot no line of its own, as the
+// restore dialog would find nothing to restore.
+TEST_F(Scan, backupNameWithoutARealDateIsNoBackup) {
+    put(u"00.bin"_s, "a");
+    put(u"05_2024-13-45 10-00-00.bak"_s, "kept");
+    EXPECT_EQ(scan().table.size(), 1u);
+}
+
+// What the watch names is read again, and only that; the table ends as a fresh scan would give it.
+TEST_F(Scan, updateReadsWhatChangedAndEndsAsAFreshScan) {
+    put(u"00.bin"_s, presetBytes("A", "", 1));
+    put(u"02.bin"_s, presetBytes("B", "", 2));
+    ScanResult listed = scan();
+    const auto update = [&](const QStringList& names) {
+        return updateSlots(profile.path(), names, listed.index, listed.table);
+    };
+    auto sameAsFreshScan = [&] {
+        const ScanResult fresh = scan();
+        if (fresh.table.size() != listed.table.size())
+            return false;
+        for (size_t i = 0; i < fresh.table.size(); ++i) {
+            const Slot &a = fresh.table[i], &b = listed.table[i];
+            if (a.label != b.label || a.hasBackups != b.hasBackups || a.unreadable != b.unreadable ||
+                a.file.has_value() != b.file.has_value() || (a.file && !sameBytes(*a.file, *b.file)))
+                return false;
+        }
+        return true;
+    };
+    // Written in place, a new highest slot, a backup of an empty slot, an unrelated name.
+    put(u"02.bin"_s, presetBytes("B2", "", 3));
+    put(u"07.bin"_s, presetBytes("C", "", 4));
+    put(u"01_2024-11-05 09-03-27.bak"_s, "kept");
+    put(u"notes.txt"_s, "x");
+    EXPECT_EQ(update({u"02.bin"_s, u"07.bin"_s, u"01_2024-11-05 09-03-27.bak"_s, u"notes.txt"_s}),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(sameAsFreshScan());
+    // An unchanged file named again changes nothing.
+    EXPECT_TRUE(update({u"00.bin"_s}).empty());
+    // The highest slots go: the table shrinks to the slot with the backup.
+    QFile::remove(presets() + u"/07.bin"_s);
+    QFile::remove(presets() + u"/02.bin"_s);
+    EXPECT_EQ(update({u"07.bin"_s, u"02.bin"_s}), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(listed.table.size(), 2u);
+    EXPECT_TRUE(sameAsFreshScan());
+#ifndef Q_OS_WIN
+    // A second spelling of a slot's file comes, then the first goes.
+    put(u"00.BIN"_s, presetBytes("UPPER", "", 5));
+    EXPECT_TRUE(update({u"00.BIN"_s}).empty()); // "00.bin" is still the one read
+    EXPECT_EQ(twoSpellingsText(listed.index), QStringList{u"Slot 0 has 00.BIN and 00.bin; 00.bin is used."_s});
+    QFile::remove(presets() + u"/00.bin"_s);
+    EXPECT_EQ(update({u"00.bin"_s}), std::vector<int>{0});
+    EXPECT_EQ(listed.table[0].file->fileName, u"00.BIN"_s);
+    EXPECT_TRUE(sameAsFreshScan());
+#endif
+}
+
 TEST_F(Scan, vanishedPresetsFolderIsReported) {
     QDir(presets()).removeRecursively();
     const ScanResult result = scan();
@@ -159,12 +217,12 @@ TEST(DisplayLine, showsXnameAndNameWhenKnown) {
     PresetRegistry registry(PresetRegistry::kFileName, {{slotfile::fingerprint(presetBytes("X", "", 9)), u"BL2"_s}});
     ASSERT_TRUE(registry.slotPresetNameHash(slotfile::fingerprintRegion(named), u"Mine"_s));
     ASSERT_TRUE(registry.slotPresetNameHash(slotfile::fingerprintRegion(emptyName), QString()));
-    const std::vector<Slot> table{{u"00"_s, slotFileOf(named, u"00.bin"_s)},
-                                  {u"01"_s, slotFileOf(emptyName, u"01.bin"_s)},
+    const std::vector<Slot> table{{u"00"_s, slotFileOf(named, u"00.bin"_s, named.size())},
+                                  {u"01"_s, slotFileOf(emptyName, u"01.bin"_s, emptyName.size())},
                                   {u"02"_s, std::nullopt},
-                                  {u"03"_s, slotFileOf(QByteArray(), u"03.bin"_s)},
-                                  {u"04"_s, slotFileOf(presetBytes("CAR", "field", 3), u"04.BIN"_s)},
-                                  {u"05"_s, slotFileOf(presetBytes("STOCKX", "", 9), u"05.bin"_s)},
+                                  {u"03"_s, slotFileOf(QByteArray(), u"03.bin"_s, 0)},
+                                  {u"04"_s, slotFileOf(presetBytes("CAR", "field", 3), u"04.BIN"_s, 0)},
+                                  {u"05"_s, slotFileOf(presetBytes("STOCKX", "", 9), u"05.bin"_s, 0)},
                                   {u"06"_s, std::nullopt, u"Permission denied"_s, u"06.bin"_s}};
     EXPECT_EQ(displayLines(table, registry),
               (QStringList{u"00 - CAR (Mine)"_s, u"01 - CAR2 ()"_s, u"02 - (empty)"_s, u"03 - "_s, u"04 - CAR"_s,

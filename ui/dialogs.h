@@ -24,6 +24,8 @@ class Dialogs {
                              const QString& defaultSuffix, const QString& startFolder) = 0;
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question the user answers with `acceptLabel` (true) or Cancel (false).
+    virtual bool question(QWidget* parent, const QString& title, const QString& text, const QString& acceptLabel) = 0;
     // Shows a modal child window and returns once it has closed.
     virtual void runModal(QDialog& dialog) = 0;
 };

@@ -2,10 +2,14 @@
 
 #include "base/pathshortening.h"
 #include "base/winpath.h"
+#include "slots/changefollower.h"
+#include "slots/folderwatch.h"
+#include "slots/restorechoices.h"
 #include "slots/xnametool.h"
 #include "store/userdirpaths.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
+#include "ui/messagebar.h"
 #include "ui/nameentryrule.h"
 #include "ui/restoredialog.h"
 #include "ui/slotlinesmodel.h"
@@ -74,7 +78,10 @@ QPushButton* tabButton(QWidget* parent, const QString& name, const QString& text
 
 MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirPaths& dirs, Dialogs& dialogs,
                        QWidget* parent)
-    : QWidget(parent), m_ops(profile, registry, dirs), m_dialogs(dialogs), m_watch(new FolderWatch(this)) {
+    : QWidget(parent), m_folders(dirs), m_session(profile, registry, m_folders),
+      m_writer(m_session, registry, m_folders), m_names(m_session, registry), m_dialogs(dialogs),
+      m_watch(new FolderWatch(this)),
+      m_follower(new ChangeFollower(m_session, *m_watch, &ChangeFollower::steadyNow, this)) {
     setObjectName(u"mainWindow"_s);
     setWindowTitle(tr("Slotmark"));
     setMinimumSize(425, 300);
@@ -86,7 +93,8 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     // 425 x 300, or more where the language's texts need it, so that no text is cut at the smallest size.
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
     m_watch->setObjectName(u"folderWatch"_s);
-    connect(m_watch, &FolderWatch::settled, this, &MainWindow::followChanges);
+    m_follower->setObjectName(u"changeFollower"_s);
+    connect(m_follower, &ChangeFollower::followed, this, &MainWindow::presentFollowed);
 }
 
 MainWindow::~MainWindow() = default;
@@ -100,11 +108,14 @@ void MainWindow::buildControls() {
     QWidget* topBar = band(mainFrame, u"topBar"_s, 5, 0, 5, 10);
     QWidget* middle = band(mainFrame, u"middleBand"_s, 5, 10, 5, 5);
     QWidget* bottom = band(mainFrame, u"bottomBand"_s, 0, 5, 0, 0);
+    // Problems found while following the files, above the list; hidden while there are none.
+    m_messageBar = new MessageBar(mainFrame);
     QGridLayout* frameGrid = gridOf(mainFrame);
     frameGrid->addWidget(topBar, 0, 0);
-    frameGrid->addWidget(middle, 1, 0);
-    frameGrid->addWidget(bottom, 2, 0);
-    frameGrid->setRowStretch(1, 1);
+    frameGrid->addWidget(m_messageBar, 1, 0);
+    frameGrid->addWidget(middle, 2, 0);
+    frameGrid->addWidget(bottom, 3, 0);
+    frameGrid->setRowStretch(2, 1);
     frameGrid->setColumnStretch(0, 1);
 
     auto* tip = new TooltipBelow(this);
@@ -232,7 +243,8 @@ void MainWindow::buildControls() {
     foot->setColumnStretch(0, 1);
 
     attachNameEntryRule(m_nameEntry);
-    connect(m_nameEntry, &QLineEdit::textEdited, this, [this] { m_typedSinceLoad = true; });
+    // From the first key the user types, the text stays with the preset it was typed for.
+    connect(m_nameEntry, &QLineEdit::textEdited, this, [this] { m_session.editor().userTyped(); });
     for (QWidget* control : std::initializer_list<QWidget*>{m_openBtn, m_reloadBtn, m_toolsBtn, m_saveBtn, m_saveAsBtn,
                                                             m_importBtn, m_restoreBtn})
         control->installEventFilter(tip);
@@ -268,48 +280,54 @@ void MainWindow::bindShortcuts() {
 
 // Showing what happened
 
-void MainWindow::present(const ProfileOperations::Outcome& outcome) {
-    if (outcome.folderOpened) {
+void MainWindow::present(const OperationResult& result) {
+    if (result.folderOpened) {
         openFilesFolderLabel();
         m_presetList->setEnabled(true);
         m_reloadBtn->setEnabled(true);
+        // The open told the folder's problems in a box; what the bar said of the last folder is over.
+        m_messageBar->clear();
+        m_follower->followProfile();
     }
-    if (outcome.rescanned)
-        replaceSlotLines(m_ops.lines());
-    if (outcome.scanFailed) {
+    if (result.listChanged)
+        replaceSlotLines(m_session.lines());
+    if (result.scanFailed) {
         // No line may stay selected, so no operation can act on a file its line does not describe.
         const QSignalBlocker blocker(m_presetList->selectionModel());
         m_presetList->selectionModel()->clear();
-        setNameEditorEnabled(false);
-        m_restoreBtn->setEnabled(false);
         setEntryTextUnchecked(m_nameEntry, QString());
-    } else if (outcome.reloadEditor) {
+    } else if (result.editorReload) {
         loadSlot();
     }
-    for (const QString& error : outcome.errors)
+    refreshEditorState();
+    for (const QString& error : result.errors)
         showError(error);
-    if (!outcome.notice.isEmpty())
-        m_dialogs.information(this, outcome.noticeTitle, outcome.notice);
-    if (!outcome.status.isEmpty())
-        showStatus(outcome.status);
-    if (outcome.stopWatching) {
-        m_watch->stop();
-    } else if (outcome.folderOpened || outcome.rescanned) {
-        const ProfileOperations::WatchList watched = m_ops.watchList();
-        m_watch->watch(watched.folders, watched.files);
-    }
+    if (!result.notice.isEmpty())
+        m_dialogs.information(this, result.noticeTitle, result.notice);
+    if (!result.status.isEmpty())
+        showStatus(result.status);
 }
 
-void MainWindow::followChanges(const QStringList& files, const QStringList& folders) {
-    ProfileOperations::Outcome outcome = m_ops.followChanges(files, folders);
-    if (outcome.selectedSlotChanged && selectedRow() >= 0) {
-        // What the user typed is kept; otherwise the editor shows the slot as it now is.
-        if (m_typedSinceLoad && m_nameEntry->isEnabled())
-            outcome.status = tr("Slot %1 changed on disk; the name you typed is kept").arg(selectedRow());
-        else
-            outcome.reloadEditor = true;
-    }
-    present(outcome);
+void MainWindow::presentFollowed(const FollowResult& result) {
+    if (result.listChanged)
+        replaceSlotLines(m_session.lines());
+    if (result.editorReload)
+        loadSlot();
+    refreshEditorState();
+    for (const BarMessage& message : result.messages)
+        m_messageBar->post(message);
+    if (!result.status.isEmpty())
+        showStatus(result.status);
+}
+
+void MainWindow::refreshEditorState() {
+    const bool lineSelected = selectedRow() >= 0;
+    setNameEditorEnabled(lineSelected && m_session.filledSelectedSlot() != nullptr);
+    m_restoreBtn->setEnabled(lineSelected && m_session.restoreAvailable());
+}
+
+bool MainWindow::confirmTarget(const SaveTarget& target, const QString& title) {
+    return target.question.isEmpty() || m_dialogs.question(this, title, target.question, tr("Save"));
 }
 
 void MainWindow::replaceSlotLines(const QStringList& lines) {
@@ -338,7 +356,7 @@ void MainWindow::setNameEditorEnabled(bool enabled) {
 }
 
 bool MainWindow::slotOperationAvailable() const {
-    return m_nameEntry->isEnabled() && m_ops.slotOperationAvailable();
+    return m_nameEntry->isEnabled() && m_session.filledSelectedSlot() != nullptr;
 }
 
 void MainWindow::showError(const QString& text) {
@@ -346,7 +364,7 @@ void MainWindow::showError(const QString& text) {
 }
 
 void MainWindow::openFilesFolderLabel() {
-    m_folderLabel->setText(displayPath(m_ops.profile().openFolderPath, kFolderLabelThreshold));
+    m_folderLabel->setText(displayPath(m_session.profile().openFolderPath, kFolderLabelThreshold));
 }
 
 void MainWindow::resetStatusLabel() {
@@ -365,59 +383,73 @@ void MainWindow::showStatus(const QString& message) {
     timer->start();
 }
 
-void MainWindow::tellWhereFilesAreKept(const QString& startFolder, const QString& filesFolder, bool firstTime) {
+void MainWindow::tellWhereFilesAreKept(const QString& startFolder, const QString& dataFolder, bool firstTime) {
     if (firstTime)
         m_dialogs.information(this, tr("Where Slotmark keeps your names"),
                               tr("Slotmark cannot write in the folder it was started from:\n%1\n\nIt keeps your "
                                  "preset names and the last folders used in your own data folder instead:\n%2")
-                                  .arg(nativePath(startFolder), nativePath(filesFolder)));
-    showStatus(tr("Your names are kept in %1").arg(displayPath(filesFolder, kStatusPathThreshold)));
+                                  .arg(nativePath(startFolder), nativePath(dataFolder)));
+    showStatus(tr("Your names are kept in %1").arg(displayPath(dataFolder, kStatusPathThreshold)));
 }
 
 void MainWindow::reportUnusableDirPathsFile(const QString& reason) {
-    present(m_ops.reportUnusableDirPathsFile(reason));
+    if (const QString message = m_folders.unusableAtStart(reason); !message.isEmpty())
+        showError(message);
 }
 
 // Handlers
 
 void MainWindow::openFilesFolder() {
-    present(m_ops.openFolder(m_dialogs.chooseDirectory(this, tr("Choose profile folder"),
-                                                       m_ops.startFolder(UserDirPaths::kOpenProfileDir))));
+    const auto hold = m_follower->hold();
+    present(m_session.openFilesFolder(m_dialogs.chooseDirectory(this, tr("Choose profile folder"),
+                                                                m_folders.startFolder(UserDirPaths::kOpenProfileDir))));
 }
 
 void MainWindow::reloadFilesFolder() {
-    present(m_ops.reloadFolder());
+    const auto hold = m_follower->hold();
+    present(m_session.reloadFilesFolder());
 }
 
 void MainWindow::loadSlot() {
     const int row = selectedRow();
     if (row < 0)
         return;
-    const ProfileOperations::EditorLoad load = m_ops.loadSlot(row);
+    const ProfileSession::EditorLoad load = m_session.loadSlot(row);
     setNameEditorEnabled(load.enabled);
     setEntryTextUnchecked(m_nameEntry, load.text);
-    m_typedSinceLoad = false;
-    m_restoreBtn->setEnabled(m_ops.restoreAvailable());
+    m_restoreBtn->setEnabled(m_session.restoreAvailable());
 }
 
 void MainWindow::saveSlot() {
-    if (slotOperationAvailable())
-        present(m_ops.saveSlot(m_nameEntry->text()));
+    if (!slotOperationAvailable())
+        return;
+    const auto hold = m_follower->hold();
+    const SlotWriter::SaveCheck check = m_writer.checkSave(m_nameEntry->text());
+    if (!check.target) {
+        present(check.refused);
+        return;
+    }
+    if (confirmTarget(*check.target, tr("Save slot")))
+        present(m_writer.saveSlot(*check.target));
 }
 
 void MainWindow::saveSlotAs() {
     if (!slotOperationAvailable())
         return;
-    const QString name = m_nameEntry->text();
-    const ProfileOperations::Outcome checked = m_ops.checkSaveSlotAs(name);
-    if (!checked.proceed) {
-        present(checked);
+    const auto hold = m_follower->hold();
+    // What the copy is made of is settled before any dialog: nothing the game writes meanwhile changes it.
+    const SlotWriter::SaveCheck check = m_writer.checkSave(m_nameEntry->text());
+    if (!check.target) {
+        present(check.refused);
         return;
     }
-    const QString target = m_dialogs.saveFile(this, tr("Save NFSMW preset as..."), FileFilters::savePreset(), name,
-                                              u"bin"_s, m_ops.startFolder(UserDirPaths::kExportSlotDir));
-    if (!target.isEmpty())
-        present(m_ops.saveSlotAs(name, target));
+    const SaveTarget& target = *check.target;
+    if (!confirmTarget(target, tr("Save slot as")))
+        return;
+    const QString path = m_dialogs.saveFile(this, tr("Save NFSMW preset as..."), FileFilters::savePreset(), target.name,
+                                            u"bin"_s, m_folders.startFolder(UserDirPaths::kExportSlotDir));
+    if (!path.isEmpty())
+        present(m_writer.saveSlotAs(target, path));
 }
 
 void MainWindow::importSlot() {
@@ -425,42 +457,51 @@ void MainWindow::importSlot() {
     const BackupStamp started = localNow();
     if (!slotOperationAvailable())
         return;
+    const auto hold = m_follower->hold();
+    const auto listed = m_writer.listedSlot();
+    if (!listed)
+        return;
     const QString chosen = m_dialogs.openFile(this, tr("Import preset"), FileFilters::importPreset(),
-                                              m_ops.startFolder(UserDirPaths::kImportSlotDir));
+                                              m_folders.startFolder(UserDirPaths::kImportSlotDir));
     if (!chosen.isEmpty())
-        present(m_ops.importSlot(chosen, started));
+        present(m_writer.importSlot(*listed, chosen, started));
 }
 
 void MainWindow::restoreBackup() {
     // The new backup's time stamp tells when the restore was started, as for an import.
     const BackupStamp started = localNow();
-    if (!m_restoreBtn->isEnabled() || !m_ops.restoreAvailable())
+    if (!m_restoreBtn->isEnabled())
         return;
-    const int number = m_ops.profile().selectedSlot;
-    auto backups = m_ops.slotBackups();
+    const auto hold = m_follower->hold();
+    const auto listed = m_writer.listedSlot(true);
+    if (!listed)
+        return;
+    auto backups = restoreChoices(m_session.profile(), listed->slot);
     if (!backups) {
         showError(backups.error());
         return;
     }
     if (backups->empty()) {
-        m_dialogs.information(this, RestoreDialog::titleFor(number),
+        m_dialogs.information(this, RestoreDialog::titleFor(listed->slot),
                               tr("Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup "
                                  "beside the slot file; those backups are listed here.")
-                                  .arg(number));
+                                  .arg(listed->slot));
         return;
     }
     RestoreDialog dialog(
-        number, std::move(backups.value()), [this](QByteArrayView head) { return m_ops.presetName(head); }, this);
+        listed->slot, std::move(backups.value()), [this](QByteArrayView head) { return m_session.presetName(head); },
+        this);
     m_dialogs.runModal(dialog);
     const QString chosen = dialog.chosenPath();
     if (dialog.result() == QDialog::Accepted && !chosen.isEmpty())
-        present(m_ops.restoreBackup(chosen, started));
+        present(m_writer.restoreBackup(*listed, chosen, started));
 }
 
 void MainWindow::changeSerPresetXname() {
     // The dialog is modal; this also keeps a second start out while it is open.
     if (m_xnameToolRunning)
         return;
+    const auto hold = m_follower->hold();
     // The XNAME tool works on any file, anywhere: its dialogs open where the system opens them.
     const QString path =
         m_dialogs.openFile(this, tr("Open your serialized preset"), FileFilters::serializedPreset(), QString());
@@ -478,16 +519,16 @@ void MainWindow::changeSerPresetXname() {
 }
 
 void MainWindow::mergeNamesFromFile() {
+    const auto hold = m_follower->hold();
     const QString path = m_dialogs.openFile(this, tr("Merge names from file"), FileFilters::namesFile(), QString());
-    ProfileOperations::Outcome merged = m_ops.mergeNamesFrom(path);
-    merged.noticeTitle = tr("Merge names from file");
-    present(merged);
+    present(m_names.mergeNamesFrom(path));
 }
 
 void MainWindow::exportNames() {
+    const auto hold = m_follower->hold();
     const QString target = m_dialogs.saveFile(this, tr("Export names"), FileFilters::namesFile(),
                                               u"Slotmark_userPresets.txt"_s, u"txt"_s, QString());
-    present(m_ops.exportNames(target));
+    present(m_names.exportNames(target));
 }
 
 void MainWindow::toolsMenuKbind() {
@@ -495,6 +536,7 @@ void MainWindow::toolsMenuKbind() {
 }
 
 void MainWindow::aboutDlg() {
+    const auto hold = m_follower->hold();
     m_dialogs.information(this, tr("About Slotmark"),
                           tr("Slotmark v%1 \n"
                              "Tags, saves, exports and imports the car presets in the slots of an NFSMW profile.\n"
@@ -531,6 +573,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::importDroppedFiles(const QList<QUrl>& urls, int row) {
     const BackupStamp started = localNow();
+    const auto hold = m_follower->hold();
     if (urls.size() != 1) {
         showError(tr("%1 files were dropped. Drop one preset file at a time on the slot it is for.").arg(urls.size()));
         return;
@@ -541,12 +584,13 @@ void MainWindow::importDroppedFiles(const QList<QUrl>& urls, int row) {
                       .arg(urls.constFirst().toDisplayString()));
         return;
     }
-    if (Status droppable = m_ops.checkDrop(path, row); !droppable) {
+    if (Status droppable = m_writer.checkDrop(path, row); !droppable) {
         showError(droppable.error());
         return;
     }
     // As a click on the line would: the slot is loaded into the name editor.
     m_presetList->selectionModel()->setCurrentIndex(m_presetLines->index(row), QItemSelectionModel::ClearAndSelect);
-    if (slotOperationAvailable())
-        present(m_ops.importDropped(path, started));
+    const auto listed = m_writer.listedSlot();
+    if (slotOperationAvailable() && listed)
+        present(m_writer.importDropped(*listed, path, started));
 }

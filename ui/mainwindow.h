@@ -1,11 +1,16 @@
 #pragma once
 
-#include "slots/folderwatch.h"
-#include "slots/profileoperations.h"
+#include "slots/namestools.h"
+#include "slots/profilesession.h"
+#include "slots/slotwriter.h"
+#include "store/startfolders.h"
 
 #include <QWidget>
 
+class ChangeFollower;
 class Dialogs;
+class FolderWatch;
+class MessageBar;
 class PresetRegistry;
 class QLabel;
 class QLineEdit;
@@ -17,9 +22,11 @@ class SlotLinesModel;
 class UserDirPaths;
 struct ProfileState;
 
-// The single window: top bar (open, reload, folder label, tools), slot list beside the name editor, status line.
-// It holds the widgets, asks its questions through the dialogs it was given and shows what the operations below
-// it (ProfileOperations) did. Handlers take no arguments.
+// The single window: top bar (open, reload, folder label, tools), a message bar, the slot list beside the name
+// editor, the status line. It holds the widgets, asks its questions through the dialogs it was given and shows
+// what the operations below it did (the session, the slot writer, the names tools) and what the change follower
+// found. While a handler runs (and with it any dialog it opens), the change follower waits. Handlers take no
+// arguments.
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
@@ -44,9 +51,9 @@ class MainWindow final : public QWidget {
     void resetStatusLabel();
     void showStatus(const QString& message);
 
-    // The start folder `startFolder` cannot be written, so the two files are kept in `filesFolder`: said on the
+    // The start folder `startFolder` cannot be written, so the two files are kept in `dataFolder`: said on the
     // status line, and in a box the first time.
-    void tellWhereFilesAreKept(const QString& startFolder, const QString& filesFolder, bool firstTime);
+    void tellWhereFilesAreKept(const QString& startFolder, const QString& dataFolder, bool firstTime);
 
     // Tells the user once per run that the remembered-directories file could not be read at start-up.
     void reportUnusableDirPathsFile(const QString& reason);
@@ -60,19 +67,29 @@ class MainWindow final : public QWidget {
     void buildControls();
     void bindShortcuts();
     // Shows what an operation did: the new lines, the editor, the error boxes and the status message.
-    void present(const ProfileOperations::Outcome& outcome);
+    void present(const OperationResult& result);
+    // Shows what following the files found: the new lines, the editor, the message bar, the status line.
+    void presentFollowed(const FollowResult& result);
+    // The name editor and Restore backup are enabled exactly when a line is selected whose slot they can act on;
+    // what the user typed stays (greyed) when the slot went.
+    void refreshEditorState();
+    // Save slot and Save slot as: the question, when the slot holds another preset than the name was typed for.
+    bool confirmTarget(const SaveTarget& target, const QString& title);
     void setNameEditorEnabled(bool enabled);
     bool slotOperationAvailable() const;
     void replaceSlotLines(const QStringList& lines);
     int selectedRow() const; // -1 when no line is selected
     void showError(const QString& text);
     void importDroppedFiles(const QList<QUrl>& urls, int row);
-    // The game or another window changed the files: the list follows, and the editor unless the user is typing.
-    void followChanges(const QStringList& files, const QStringList& folders);
 
-    ProfileOperations m_ops;
+    StartFolders m_folders;
+    ProfileSession m_session;
+    SlotWriter m_writer;
+    NamesTools m_names;
     Dialogs& m_dialogs;
     FolderWatch* m_watch = nullptr;
+    ChangeFollower* m_follower = nullptr;
+    MessageBar* m_messageBar = nullptr;
 
     QToolButton* m_openBtn = nullptr;
     QToolButton* m_reloadBtn = nullptr;
@@ -89,5 +106,4 @@ class MainWindow final : public QWidget {
     QLabel* m_statusLabel = nullptr;
 
     bool m_xnameToolRunning = false;
-    bool m_typedSinceLoad = false; // the user edited the name since the slot was loaded
 };

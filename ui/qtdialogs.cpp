@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 QString QtDialogs::chooseDirectory(QWidget* parent, const QString& title, const QString& startFolder) {
     QFileDialog dialog(parent, title);
@@ -55,6 +56,18 @@ void QtDialogs::error(QWidget* parent, const QString& title, const QString& text
 
 void QtDialogs::information(QWidget* parent, const QString& title, const QString& text) {
     messageBox(parent, QMessageBox::Information, title, text);
+}
+
+bool QtDialogs::question(QWidget* parent, const QString& title, const QString& text, const QString& acceptLabel) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* accept = box.addButton(acceptLabel, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // Cancel is the safe answer, the one Return gives.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == accept;
 }
 
 void QtDialogs::runModal(QDialog& dialog) {

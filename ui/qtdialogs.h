@@ -11,5 +11,6 @@ class QtDialogs final : public Dialogs {
                      const QString& defaultSuffix, const QString& startFolder) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
+    bool question(QWidget* parent, const QString& title, const QString& text, const QString& acceptLabel) override;
     void runModal(QDialog& dialog) override;
 };

@@ -143,7 +143,7 @@ QString RestoreDialog::titleFor(int slotNumber) {
 }
 
 QString RestoreDialog::lineText(int row) const {
-    const ProfileOperations::BackupChoice& choice = m_backups[static_cast<size_t>(row)];
+    const BackupChoice& choice = m_backups[static_cast<size_t>(row)];
     const SlotBackup& backup = choice.backup;
     const QString when = backupTimeText(backup.when);
     if (!backup.head)
@@ -156,8 +156,7 @@ QString RestoreDialog::lineText(int row) const {
     return text;
 }
 
-RestoreDialog::RestoreDialog(int slotNumber, std::vector<ProfileOperations::BackupChoice> backups,
-                             PresetName presetName, QWidget* parent)
+RestoreDialog::RestoreDialog(int slotNumber, std::vector<BackupChoice> backups, PresetName presetName, QWidget* parent)
     : QDialog(parent), m_backups(std::move(backups)), m_presetName(std::move(presetName)) {
     setObjectName(u"restoreDialog"_s);
     setWindowTitle(titleFor(slotNumber));

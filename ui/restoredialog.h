@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slots/profileoperations.h"
+#include "slots/restorechoices.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -32,8 +32,7 @@ class RestoreDialog final : public QDialog {
 
     static QString titleFor(int slotNumber);
 
-    RestoreDialog(int slotNumber, std::vector<ProfileOperations::BackupChoice> backups, PresetName presetName,
-                  QWidget* parent);
+    RestoreDialog(int slotNumber, std::vector<BackupChoice> backups, PresetName presetName, QWidget* parent);
 
     // The backup file of the chosen line, once the dialog was accepted.
     QString chosenPath() const { return m_chosen; }
@@ -47,7 +46,7 @@ class RestoreDialog final : public QDialog {
   private:
     void choose();
 
-    std::vector<ProfileOperations::BackupChoice> m_backups;
+    std::vector<BackupChoice> m_backups;
     PresetName m_presetName;
     BackupList* m_list = nullptr;
     QPushButton* m_restore = nullptr;

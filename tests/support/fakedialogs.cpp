@@ -16,6 +16,14 @@ QString FakeDialogs::nextAnswer() {
     return answer;
 }
 
+void FakeDialogs::ask(Asked question) {
+    asked.push_back(std::move(question));
+    if (whileOpen) {
+        const Asked now = asked.back();
+        whileOpen(now);
+    }
+}
+
 QStringList FakeDialogs::errors() const {
     QStringList texts;
     for (const Asked& a : asked)
@@ -32,33 +40,42 @@ QStringList FakeDialogs::kinds() const {
 }
 
 QString FakeDialogs::chooseDirectory(QWidget*, const QString& title, const QString& startFolder) {
-    asked.push_back({u"directory"_s, title, {}, {}, {}, {}, startFolder});
+    ask({u"directory"_s, title, {}, {}, {}, {}, startFolder});
     return nextAnswer();
 }
 
 QString FakeDialogs::openFile(QWidget*, const QString& title, const QString& filter, const QString& startFolder) {
-    asked.push_back({u"open"_s, title, filter, {}, {}, {}, startFolder});
+    ask({u"open"_s, title, filter, {}, {}, {}, startFolder});
     return nextAnswer();
 }
 
 QString FakeDialogs::saveFile(QWidget*, const QString& title, const QString& filter, const QString& proposedName,
                               const QString& defaultSuffix, const QString& startFolder) {
-    asked.push_back({u"save"_s, title, filter, proposedName, defaultSuffix, {}, startFolder});
+    ask({u"save"_s, title, filter, proposedName, defaultSuffix, {}, startFolder});
     return nextAnswer();
 }
 
 void FakeDialogs::error(QWidget*, const QString& title, const QString& text) {
-    asked.push_back({u"error"_s, title, {}, {}, {}, text, {}});
+    ask({u"error"_s, title, {}, {}, {}, text, {}});
     if (printErrors)
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));
 }
 
 void FakeDialogs::information(QWidget*, const QString& title, const QString& text) {
-    asked.push_back({u"information"_s, title, {}, {}, {}, text, {}});
+    ask({u"information"_s, title, {}, {}, {}, text, {}});
+}
+
+bool FakeDialogs::question(QWidget*, const QString& title, const QString& text, const QString& acceptLabel) {
+    ask({u"question"_s, title, {}, {}, {}, text, {}, acceptLabel});
+    if (questionAnswers.empty())
+        return false;
+    const bool answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
 }
 
 void FakeDialogs::runModal(QDialog& dialog) {
-    asked.push_back({u"modal"_s, dialog.windowTitle(), {}, {}, {}, {}, {}});
+    ask({u"modal"_s, dialog.windowTitle(), {}, {}, {}, {}, {}});
     dialog.show();
     // As exec() would: the dialog has the focus before the user acts.
     const QDeadlineTimer deadline(5000);

@@ -1,12 +1,17 @@
 // The operations on an open profile, without a window: what each does to the files and what it tells.
-#include "slots/profileoperations.h"
+#include "slots/namestools.h"
+#include "slots/profilesession.h"
+#include "slots/restorechoices.h"
+#include "slots/slotwriter.h"
 
 #include "base/sharedlock.h"
 #include "formats/slotpresetfile.h"
 #include "store/presetregistry.h"
+#include "store/startfolders.h"
 #include "store/userdirpaths.h"
 #include "support/fixtures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -24,7 +29,36 @@ struct Window {
     ProfileState profile;
     PresetRegistry registry;
     UserDirPaths dirs;
-    ProfileOperations ops{profile, registry, dirs};
+    StartFolders folders{dirs};
+    ProfileSession session{profile, registry, folders};
+    SlotWriter writer{session, registry, folders};
+    NamesTools names{session, registry};
+
+    std::optional<SaveTarget> target(const QString& name) { return writer.checkSave(name).target; }
+    static OperationResult failed(const QString& why) {
+        OperationResult out;
+        out.errors.append(why);
+        return out;
+    }
+    // Save slot and Save slot as as the window runs them, the user answering any question with `yes`.
+    OperationResult save(const QString& name, bool yes = false) { return saveAs(name, {}, yes); }
+    OperationResult saveAs(const QString& name, const QString& path, bool yes = false) {
+        const auto check = writer.checkSave(name);
+        if (!check.target)
+            return check.refused;
+        const SaveTarget& target = *check.target;
+        if (!target.question.isEmpty() && !yes)
+            return failed(u"asked: "_s + target.question);
+        return path.isEmpty() ? writer.saveSlot(target) : writer.saveSlotAs(target, path);
+    }
+    OperationResult import(const QString& chosen, const BackupStamp& started) {
+        const auto listed = writer.listedSlot();
+        return listed ? writer.importSlot(*listed, chosen, started) : OperationResult{};
+    }
+    OperationResult restore(const QString& backup) {
+        const auto listed = writer.listedSlot(true);
+        return listed ? writer.restoreBackup(*listed, backup, localNow()) : OperationResult{};
+    }
 };
 
 class Operations : public ::testing::Test {
@@ -43,44 +77,49 @@ class Operations : public ::testing::Test {
     const std::chrono::milliseconds programsWait = SharedLock::waitTime();
     void TearDown() override { SharedLock::setWaitTime(programsWait); }
     QString slot(const QString& name) const { return folder + u"/Presets/"_s + name; }
+    static void setModified(const QString& path, const QDateTime& when) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
     void put(const QString& name, const QByteArray& bytes) { writeFile(slot(name), bytes); }
     QStringList backups(const QString& label = u"03"_s) const {
         return QDir(folder + u"/Presets"_s).entryList({label + u"_*.bak"_s}, QDir::Files, QDir::Name);
     }
-    static void expectNoErrors(const ProfileOperations::Outcome& out) {
+    static void expectNoErrors(const OperationResult& out) {
         EXPECT_TRUE(out.errors.isEmpty()) << out.errors.join(u"\n---\n"_s);
     }
     // Opens the profile in `window` and selects line `row`.
     static void openAndSelect(Window& window, const QString& folder, int row) {
-        expectNoErrors(window.ops.openFolder(folder));
-        window.ops.loadSlot(row);
+        expectNoErrors(window.session.openFilesFolder(folder));
+        window.session.loadSlot(row);
     }
 };
 
 TEST_F(Operations, openListsTheSlotsAndRemembersTheFolder) {
-    const auto out = a.ops.openFolder(folder);
+    const auto out = a.session.openFilesFolder(folder);
     expectNoErrors(out);
-    EXPECT_TRUE(out.folderOpened && out.rescanned);
-    EXPECT_EQ(a.ops.lines(), (QStringList{u"00 - VAN"_s, u"01 - (empty)"_s, u"02 - (empty)"_s, u"03 - GTI"_s}));
+    EXPECT_TRUE(out.folderOpened && out.listChanged);
+    EXPECT_EQ(a.session.lines(), (QStringList{u"00 - VAN"_s, u"01 - (empty)"_s, u"02 - (empty)"_s, u"03 - GTI"_s}));
     EXPECT_EQ(a.dirs.value(UserDirPaths::kOpenProfileDir), folder);
-    EXPECT_EQ(a.ops.openFolder(QString()).rescanned, false); // a cancelled chooser
+    EXPECT_EQ(a.session.openFilesFolder(QString()).listChanged, false); // a cancelled chooser
 }
 
 TEST_F(Operations, choosingThePresetsFolderItselfOpensItsProfile) {
-    const auto out = a.ops.openFolder(folder + u"/Presets"_s);
+    const auto out = a.session.openFilesFolder(folder + u"/Presets"_s);
     expectNoErrors(out);
     EXPECT_EQ(a.profile.openFolderPath, folder);
     EXPECT_TRUE(out.status.contains(u"the profile folder that holds the chosen \"Presets\" folder"_s)) << out.status;
-    EXPECT_EQ(a.ops.lines().size(), 4);
+    EXPECT_EQ(a.session.lines().size(), 4);
 }
 
 TEST_F(Operations, saveSlotWritesTheNameRecordsItAndShowsIt) {
     openAndSelect(a, folder, 3);
-    const auto out = a.ops.saveSlot(u"Zed"_s);
+    const auto out = a.save(u"Zed"_s);
     expectNoErrors(out);
     EXPECT_EQ(readFile(slot(u"03.bin"_s)), withNameField(gti, "Zed"));
-    EXPECT_EQ(a.ops.lines()[3], u"03 - GTI (Zed)"_s);
-    EXPECT_TRUE(out.rescanned && out.reloadEditor);
+    EXPECT_EQ(a.session.lines()[3], u"03 - GTI (Zed)"_s);
+    EXPECT_TRUE(out.listChanged && out.editorReload);
     EXPECT_EQ(out.status, u"Slot 3 saved"_s);
 }
 
@@ -89,48 +128,76 @@ TEST_F(Operations, nameThatCannotBeRecordedStillLeavesTheListTrueToTheFiles) {
     QDir().mkdir(PresetRegistry::kFileName); // the names file cannot be written
     for (const bool saveAs : {false, true}) {
         const QString name = saveAs ? u"Copy"_s : u"Zed"_s;
-        const auto out = saveAs ? a.ops.saveSlotAs(name, cwd.file(u"copy.bin"_s)) : a.ops.saveSlot(name);
+        const auto out = saveAs ? a.saveAs(name, cwd.file(u"copy.bin"_s)) : a.save(name);
         ASSERT_EQ(out.errors.size(), 1);
         EXPECT_TRUE(out.errors[0].contains(PresetRegistry::kFileName)) << out.errors[0];
-        EXPECT_TRUE(out.rescanned && out.reloadEditor);
+        EXPECT_TRUE(out.listChanged && out.editorReload);
         EXPECT_TRUE(out.status.isEmpty());
         // The list shows the slot as its file and the names in memory now have it.
-        EXPECT_EQ(a.ops.lines()[3], u"03 - GTI (%1)"_s.arg(name));
+        EXPECT_EQ(a.session.lines()[3], u"03 - GTI (%1)"_s.arg(name));
     }
     EXPECT_EQ(readFile(slot(u"03.bin"_s)), withNameField(gti, "Zed"));
 }
 
-// The game (or another window) replaces a slot's preset after the list was read.
-TEST_F(Operations, saveIntoASlotTheGameRewroteWritesNothingAndSaysWhatItHolds) {
+// The game (or another window) replaced a slot's preset after the name was typed for the old one: the user is
+// asked before anything is written, and the name goes to the preset the user agreed to.
+TEST_F(Operations, saveIntoASlotHoldingAnotherPresetAsksFirst) {
+    ASSERT_TRUE(a.registry.recordName(slotfile::fingerprint(gti), u"My old tune"_s));
+    const QByteArray fresh = presetBytes("GTX", "from the game", 30);
+    for (const bool saveAs : {false, true}) {
+        put(u"03.bin"_s, gti);
+        openAndSelect(a, folder, 3);
+        put(u"03.bin"_s, fresh);
+        setModified(slot(u"03.bin"_s), QDateTime::currentDateTime().addSecs(-5)); // whole: written a while ago
+        const auto target = a.target(u"Fresh"_s);
+        ASSERT_TRUE(target);
+        // The second time round the game's preset has the name the first gave it.
+        EXPECT_EQ(target->question, u"Slot 3 now holds GTX (%1), not the preset this name was typed for (GTI). "
+                                    u"Save \"Fresh\" into it?"_s.arg(saveAs ? u"Fresh"_s : u"from the game"_s));
+        EXPECT_EQ(readFile(slot(u"03.bin"_s)), fresh);
+        const auto out = saveAs ? a.saveAs(u"Fresh"_s, cwd.file(u"copy.bin"_s), true) : a.save(u"Fresh"_s, true);
+        expectNoErrors(out);
+        EXPECT_EQ(readFile(saveAs ? cwd.file(u"copy.bin"_s) : slot(u"03.bin"_s)), withNameField(fresh, "Fresh"));
+        EXPECT_EQ(a.registry.lookup(slotfile::fingerprint(gti)), u"My old tune"_s);
+        EXPECT_EQ(a.registry.lookup(slotfile::fingerprint(fresh)), u"Fresh"_s);
+    }
+}
+
+// Between the check (before the dialogs) and the write, the file changed: nothing is written into it.
+TEST_F(Operations, saveIntoASlotThatChangedSinceTheCheckWritesNothingAndSaysWhatItHolds) {
     ASSERT_TRUE(a.registry.recordName(slotfile::fingerprint(gti), u"My old tune"_s));
     const QByteArray fresh = presetBytes("GTI", "from the game", 30);
     for (const bool saveAs : {false, true}) {
         put(u"03.bin"_s, gti);
         openAndSelect(a, folder, 3);
+        const auto target = a.target(u"Fresh"_s);
+        ASSERT_TRUE(target && target->question.isEmpty());
         put(u"03.bin"_s, fresh);
-        const auto out = saveAs ? a.ops.checkSaveSlotAs(u"Fresh"_s) : a.ops.saveSlot(u"Fresh"_s);
+        setModified(slot(u"03.bin"_s), QDateTime::currentDateTime().addSecs(-5)); // a while ago, not this moment
+        const auto out = saveAs ? a.writer.saveSlotAs(*target, cwd.file(u"copy.bin"_s)) : a.writer.saveSlot(*target);
         ASSERT_EQ(out.errors.size(), 1);
         EXPECT_EQ(out.errors[0], u"Slot 3 changed on disk since it was listed: it now holds GTI (from the game). "
                                  u"Nothing was written; the list now shows the slot as it is."_s);
-        if (saveAs) {
-            EXPECT_FALSE(out.proceed);
-        }
-        EXPECT_TRUE(out.rescanned && out.reloadEditor);
+        EXPECT_TRUE(out.listChanged && out.editorReload);
         EXPECT_EQ(readFile(slot(u"03.bin"_s)), fresh);
+        EXPECT_FALSE(QFileInfo::exists(cwd.file(u"copy.bin"_s)));
         EXPECT_EQ(a.registry.lookup(slotfile::fingerprint(gti)), u"My old tune"_s);
         EXPECT_EQ(a.registry.lookup(slotfile::fingerprint(fresh)), std::nullopt);
-        EXPECT_EQ(a.ops.loadSlot(3).text, u"from the game"_s); // the table was read again
+        EXPECT_EQ(a.session.loadSlot(3).text, u"from the game"_s); // the table was read again
     }
 }
 
-TEST_F(Operations, saveAsReadsTheSlotAgainAfterTheDialog) {
+// A file the game wrote a moment ago may be half written: it is not described as a preset.
+TEST_F(Operations, slotBeingWrittenThisMomentIsNotDescribed) {
     openAndSelect(a, folder, 3);
-    expectNoErrors(a.ops.checkSaveSlotAs(u"Copy"_s));
-    put(u"03.bin"_s, presetBytes("GTI", "", 31)); // while the dialog was open
-    const auto out = a.ops.saveSlotAs(u"Copy"_s, cwd.file(u"copy.bin"_s));
+    const auto target = a.target(u"Fresh"_s);
+    ASSERT_TRUE(target);
+    put(u"03.bin"_s, presetBytes("GT", "half", 30).left(72)); // the first piece of the game's write
+    const auto out = a.writer.saveSlot(*target);
     ASSERT_EQ(out.errors.size(), 1);
-    EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 changed on disk"_s));
-    EXPECT_FALSE(QFileInfo::exists(cwd.file(u"copy.bin"_s)));
+    EXPECT_EQ(out.errors[0], u"Slot 3 is being written by another program at this moment (the game?). Nothing was "
+                             u"written; please try again in a moment."_s);
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), presetBytes("GT", "half", 30).left(72));
 }
 
 // Window A saves slot 3 while window B imports into it: A's name must not land in B's backup.
@@ -138,12 +205,15 @@ TEST_F(Operations, twoWindowsOnOneSlotNeverWriteIntoEachOthersFiles) {
     Window b;
     openAndSelect(a, folder, 3);
     openAndSelect(b, folder, 3);
+    const auto target = a.target(u"A's name"_s);
+    ASSERT_TRUE(target && target->question.isEmpty());
     const QByteArray imported = presetBytes("GTI", "imported by B", 40);
     writeFile(cwd.file(u"pick.bin"_s), imported);
-    expectNoErrors(b.ops.importSlot(cwd.file(u"pick.bin"_s), localNow()));
-    const auto out = a.ops.saveSlot(u"A's name"_s);
+    expectNoErrors(b.import(cwd.file(u"pick.bin"_s), localNow()));
+    const auto out = a.writer.saveSlot(*target);
     ASSERT_EQ(out.errors.size(), 1);
-    EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 changed on disk"_s));
+    EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 "_s)) << out.errors[0];
+    EXPECT_TRUE(out.errors[0].contains(u"Nothing was written"_s)) << out.errors[0];
     EXPECT_EQ(readFile(slot(u"03.bin"_s)), imported);
     ASSERT_EQ(backups().size(), 1);
     EXPECT_EQ(readFile(slot(backups()[0])), gti);
@@ -157,12 +227,12 @@ TEST_F(Operations, importKeepsTheReplacedFileAndTheSlotsSpelling) {
     const QByteArray chosen = presetBytes("GTI", "new", 4);
     writeFile(cwd.file(u"pick.bin"_s), chosen);
     const BackupStamp started{2024, 11, 5, 9, 3, 27, 81500};
-    const auto out = a.ops.importSlot(cwd.file(u"pick.bin"_s), started);
+    const auto out = a.import(cwd.file(u"pick.bin"_s), started);
     expectNoErrors(out);
     EXPECT_EQ(readFile(slot(u"03.BIN"_s)), chosen);
     EXPECT_EQ(readFile(slot(u"03_2024-11-05 09-03-27.081500.bak"_s)), gti);
     EXPECT_EQ(QDir(folder + u"/Presets"_s).entryList({u"03.*"_s}), QStringList{u"03.BIN"_s});
-    EXPECT_EQ(a.ops.lines()[3], u"03 - GTI (new)"_s);
+    EXPECT_EQ(a.session.lines()[3], u"03 - GTI (new)"_s);
     EXPECT_EQ(a.dirs.value(UserDirPaths::kImportSlotDir), cwd.path());
 }
 
@@ -171,28 +241,28 @@ TEST_F(Operations, importIntoASlotWhoseFileVanishedIsRefused) {
     openAndSelect(a, folder, 3);
     QFile::remove(slot(u"03.bin"_s));
     writeFile(cwd.file(u"pick.bin"_s), presetBytes("OTHER", "", 4));
-    const auto out = a.ops.importSlot(cwd.file(u"pick.bin"_s), localNow());
+    const auto out = a.import(cwd.file(u"pick.bin"_s), localNow());
     ASSERT_EQ(out.errors.size(), 1);
     EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 has no preset file any more"_s)) << out.errors[0];
     EXPECT_FALSE(QFileInfo::exists(slot(u"03.bin"_s)));
     EXPECT_TRUE(backups().isEmpty());
-    EXPECT_EQ(a.ops.lines()[3], u"03 - (empty)"_s);
+    EXPECT_EQ(a.session.lines()[3], u"03 - (empty)"_s);
 }
 
 TEST_F(Operations, slotThatLostItsFileCanBeRestoredFromItsBackups) {
     put(u"05_2024-01-01 10-00-00.bak"_s, presetBytes("GTI", "kept", 5));
     openAndSelect(a, folder, 5);
-    EXPECT_EQ(a.ops.lines()[5], u"05 - (empty)"_s);
-    EXPECT_FALSE(a.ops.slotOperationAvailable());
-    ASSERT_TRUE(a.ops.restoreAvailable());
-    const auto choices = a.ops.slotBackups();
+    EXPECT_EQ(a.session.lines()[5], u"05 - (empty)"_s);
+    EXPECT_EQ(a.session.filledSelectedSlot(), nullptr);
+    ASSERT_TRUE(a.session.restoreAvailable());
+    const auto choices = restoreChoices(a.profile, 5);
     ASSERT_TRUE(choices && choices->size() == 1);
     EXPECT_TRUE(choices->front().notRestorable.isEmpty());
-    const auto out = a.ops.restoreBackup(choices->front().backup.path, localNow());
+    const auto out = a.restore(choices->front().backup.path);
     expectNoErrors(out);
     EXPECT_EQ(readFile(slot(u"05.bin"_s)), presetBytes("GTI", "kept", 5));
     EXPECT_EQ(backups(u"05"_s).size(), 1); // nothing to keep: no new backup
-    EXPECT_EQ(a.ops.lines()[5], u"05 - GTI (kept)"_s);
+    EXPECT_EQ(a.session.lines()[5], u"05 - GTI (kept)"_s);
     EXPECT_TRUE(out.status.endsWith(u" restored to slot 5"_s));
 }
 
@@ -200,7 +270,7 @@ TEST_F(Operations, backupOfAnotherXnameIsNotOfferedForRestore) {
     put(u"03_2024-01-01 10-00-00.bak"_s, presetBytes("OTHER", "x", 6));
     put(u"03_2024-01-02 10-00-00.bak"_s, presetBytes("GTI", "y", 7));
     openAndSelect(a, folder, 3);
-    const auto choices = a.ops.slotBackups();
+    const auto choices = restoreChoices(a.profile, 3);
     ASSERT_TRUE(choices && choices->size() == 2);
     EXPECT_TRUE((*choices)[0].notRestorable.isEmpty()); // the newest
     EXPECT_EQ((*choices)[1].notRestorable, u"XNAME OTHER, not the slot's GTI"_s);
@@ -212,8 +282,8 @@ TEST_F(Operations, slotOperationWaitsForTheLockAndWritesNothingWithout) {
     ASSERT_TRUE(other.tryLock(0));
     SharedLock::setWaitTime(std::chrono::milliseconds(100));
     writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "new", 4));
-    for (const auto& out : {a.ops.saveSlot(u"Zed"_s), a.ops.importSlot(cwd.file(u"pick.bin"_s), localNow()),
-                            a.ops.saveSlotAs(u"Zed"_s, cwd.file(u"copy.bin"_s))}) {
+    for (const auto& out : {a.save(u"Zed"_s), a.import(cwd.file(u"pick.bin"_s), localNow()),
+                            a.saveAs(u"Zed"_s, cwd.file(u"copy.bin"_s))}) {
         ASSERT_EQ(out.errors.size(), 1);
         EXPECT_TRUE(out.errors[0].contains(u"Nothing was written"_s)) << out.errors[0];
     }
@@ -229,24 +299,28 @@ TEST_F(Operations, copyStartedElsewhereHoldingTheProfileStopsASlotWrite) {
     QLockFile otherCopy(folder + u"/Presets/"_s + SharedLock::kFileName);
     ASSERT_TRUE(otherCopy.tryLock(0));
     SharedLock::setWaitTime(std::chrono::milliseconds(100));
-    const auto out = a.ops.saveSlot(u"Zed"_s);
+    const auto out = a.save(u"Zed"_s);
     ASSERT_EQ(out.errors.size(), 1);
     EXPECT_TRUE(out.errors[0].contains(u"Nothing was written"_s)) << out.errors[0];
     EXPECT_EQ(readFile(slot(u"03.bin"_s)), gti);
     otherCopy.unlock();
-    expectNoErrors(a.ops.saveSlot(u"Zed"_s));
+    expectNoErrors(a.save(u"Zed"_s));
     EXPECT_FALSE(QFileInfo::exists(folder + u"/Presets/"_s + SharedLock::kFileName)); // released
 }
 
 TEST_F(Operations, dropChecksSayWhyAndChangeNothing) {
-    expectNoErrors(a.ops.openFolder(folder));
+    QDir().mkdir(slot(u"05.bin"_s));                               // a folder named like slot 5's file
+    ASSERT_EQ(a.session.openFilesFolder(folder).errors.size(), 1); // the box naming the unreadable entry
     QDir().mkdir(cwd.file(u"afolder"_s));
     writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "new", 4));
-    EXPECT_TRUE(a.ops.checkDrop(cwd.file(u"afolder"_s), 3).error().contains(u"is a folder"_s));
-    EXPECT_EQ(a.ops.checkDrop(cwd.file(u"pick.bin"_s), -1).error(),
+    EXPECT_TRUE(a.writer.checkDrop(cwd.file(u"afolder"_s), 3).error().contains(u"is a folder"_s));
+    EXPECT_EQ(a.writer.checkDrop(cwd.file(u"pick.bin"_s), -1).error(),
               u"Drop the preset file on the line of the slot it is for."_s);
-    EXPECT_TRUE(a.ops.checkDrop(cwd.file(u"pick.bin"_s), 1).error().startsWith(u"Slot 1 is empty."_s));
-    EXPECT_TRUE(a.ops.checkDrop(cwd.file(u"pick.bin"_s), 3));
+    EXPECT_TRUE(a.writer.checkDrop(cwd.file(u"pick.bin"_s), 1).error().startsWith(u"Slot 1 is empty."_s));
+    // A line that cannot be read says so, not that the slot is empty.
+    EXPECT_EQ(a.writer.checkDrop(cwd.file(u"pick.bin"_s), 5).error(),
+              u"Slot 5 cannot be read (05.bin: Is a directory), so nothing can be imported into it."_s);
+    EXPECT_TRUE(a.writer.checkDrop(cwd.file(u"pick.bin"_s), 3));
 }
 
 } // namespace
@@ -258,13 +332,13 @@ TEST_F(Operations, mergedNamesAddWhatIsMissingAndKeepEveryNameTheUserHas) {
     const QString stock = u"fae6f5587feb39f55be72ad7db315acd"_s; // M3GTRCAREERSTART
     const QString mine = slotfile::fingerprint(gti), fresh = QString(32, u'f');
     ASSERT_TRUE(a.registry.recordName(mine, u"My GTI"_s));
-    expectNoErrors(a.ops.openFolder(folder));
+    expectNoErrors(a.session.openFilesFolder(folder));
     writeFile(cwd.file(u"friend.txt"_s), "{\n    \"" + mine.toLatin1() + "\": \"Friend's GTI\",\n    \"" +
                                              fresh.toLatin1() + "\": \"Friend's new one\",\n    \"" + stock.toLatin1() +
                                              "\": \"renamed stock\",\n    \"not a key\": \"x\",\n"
                                              "    \"" +
                                              QByteArray(32, 'e') + "\": \"" + QByteArray(40, 'L') + "\"\n}");
-    const auto out = a.ops.mergeNamesFrom(cwd.file(u"friend.txt"_s));
+    const auto out = a.names.mergeNamesFrom(cwd.file(u"friend.txt"_s));
     expectNoErrors(out);
     EXPECT_EQ(out.notice, u"Names added: 1\nKept, because you already had a name for the preset: 2\nNot usable: 2\n"
                           u"The first one not usable: \"not a key\" is not a preset's fingerprint."_s);
@@ -277,7 +351,7 @@ TEST_F(Operations, mergedNamesAddWhatIsMissingAndKeepEveryNameTheUserHas) {
     // A file that is not a names file is refused with the reason, and nothing is written.
     const QByteArray before = readFile(PresetRegistry::kFileName);
     writeFile(cwd.file(u"notes.txt"_s), "shopping list");
-    const auto refused = a.ops.mergeNamesFrom(cwd.file(u"notes.txt"_s));
+    const auto refused = a.names.mergeNamesFrom(cwd.file(u"notes.txt"_s));
     ASSERT_EQ(refused.errors.size(), 1);
     EXPECT_TRUE(refused.errors[0].startsWith(u"The file "_s) && refused.errors[0].contains(u"is not a names file"_s))
         << refused.errors[0];
@@ -289,7 +363,7 @@ TEST_F(Operations, exportedNamesAreTheNamesFileAsItIsNow) {
     ASSERT_TRUE(a.registry.recordName(QString(32, u'a'), u"mine"_s));
     Window b;
     ASSERT_TRUE(b.registry.recordName(QString(32, u'b'), u"another window's"_s));
-    const auto out = a.ops.exportNames(cwd.file(u"shared.txt"_s));
+    const auto out = a.names.exportNames(cwd.file(u"shared.txt"_s));
     expectNoErrors(out);
     EXPECT_EQ(readFile(cwd.file(u"shared.txt"_s)), readFile(PresetRegistry::kFileName));
     EXPECT_TRUE(out.status.startsWith(u"Names exported to "_s));

@@ -1,0 +1,141 @@
+// Following the files, with the clock and the watch in the test's hands: changes wait until their file is still,
+// never longer than the ceiling, and wait for every hold (an open dialog, a running operation) to end.
+#include "slots/changefollower.h"
+
+#include "formats/slotpresetfile.h"
+#include "slots/folderwatch.h"
+#include "slots/profilesession.h"
+#include "store/presetregistry.h"
+#include "store/startfolders.h"
+#include "store/userdirpaths.h"
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(SettleQueue, keyIsRipeWhenStillOrAtTheCeiling) {
+    SettleQueue queue(300, 1000);
+    queue.note(u"03.bin"_s, 0);
+    queue.note(u"03.bin"_s, 200); // written again: waits from here
+    EXPECT_TRUE(queue.takeRipe(499).isEmpty());
+    EXPECT_EQ(queue.nextRipe(), 500);
+    EXPECT_EQ(queue.takeRipe(500), QStringList{u"03.bin"_s});
+    EXPECT_TRUE(queue.empty());
+    // Written every 100 ms without pause: followed after one second all the same, while a file written once
+    // beside it is followed as soon as it is still.
+    for (qint64 t = 1000; t < 3000; t += 100) {
+        queue.note(u"05.bin"_s, t);
+        if (t == 1100)
+            queue.note(u"06.bin"_s, t);
+        const QStringList ripe = queue.takeRipe(t);
+        if (t == 1400)
+            EXPECT_EQ(ripe, QStringList{u"06.bin"_s});
+        else if (t == 2000)
+            EXPECT_EQ(ripe, QStringList{u"05.bin"_s});
+        else
+            EXPECT_TRUE(ripe.isEmpty()) << t;
+        if (t == 2000)
+            break;
+    }
+}
+
+class Following : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "slots_test";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+    }
+
+    TemporaryWorkingDir cwd;
+    QString folder = cwd.file(u"profile"_s);
+    ProfileState profile;
+    PresetRegistry registry;
+    UserDirPaths dirs;
+    StartFolders folders{dirs};
+    ProfileSession session{profile, registry, folders};
+    FolderWatch watch;
+    qint64 now = 0;
+    ChangeFollower follower{session, watch, [this] { return now; }};
+    QString presets;
+    std::vector<FollowResult> followed;
+    int heldBack = 0;
+
+    void SetUp() override {
+        QObject::connect(&follower, &ChangeFollower::followed, [this](const FollowResult& r) { followed.push_back(r); });
+        QObject::connect(&follower, &ChangeFollower::heldBack, [this] { ++heldBack; });
+        QDir().mkpath(folder + u"/Presets"_s);
+        writeFile(folder + u"/Presets/03.bin"_s, presetBytes("GTI", "", 3));
+        ASSERT_TRUE(session.openFilesFolder(folder).errors.isEmpty());
+        session.loadSlot(3);
+        follower.followProfile();
+        watch.stop(); // the test tells what changed
+        presets = QDir(folder + u"/Presets"_s).absolutePath();
+    }
+    // The game writes slot 3 and the watch says so.
+    void gameWritesSlot3(const char* xname) {
+        writeFile(folder + u"/Presets/03.bin"_s, presetBytes(xname, "", 30));
+        emit watch.changed(presets, {u"03.bin"_s});
+    }
+};
+
+TEST_F(Following, changeIsFollowedOnceTheFileIsStill) {
+    gameWritesSlot3("GTX");
+    now = kStillMilliseconds - 1;
+    follower.wake();
+    EXPECT_EQ(followed.size(), 0u);
+    now = kStillMilliseconds;
+    follower.wake();
+    ASSERT_EQ(followed.size(), 1u);
+    const FollowResult& result = followed[0];
+    EXPECT_TRUE(result.listChanged);
+    EXPECT_TRUE(result.editorReload); // nothing typed: the editor shows the slot as it now is
+    EXPECT_EQ(session.lines()[3], u"03 - GTX"_s);
+    EXPECT_FALSE(follower.waiting());
+}
+
+TEST_F(Following, changesWaitForEveryHoldAndAreFollowedOnceAfterTheLast) {
+    {
+        const auto dialog = follower.hold();
+        {
+            const auto operation = follower.hold();
+            gameWritesSlot3("GTX");
+            now += 5000;
+            follower.wake();
+        }
+        gameWritesSlot3("GTY");
+        now += 5000;
+        follower.wake();
+        EXPECT_EQ(followed.size(), 0u);
+        EXPECT_EQ(heldBack, 1); // told once per hold
+        EXPECT_EQ(session.lines()[3], u"03 - GTI"_s);
+    }
+    QCoreApplication::processEvents(); // the follower goes on once control is back in the event loop
+    ASSERT_EQ(followed.size(), 1u);
+    EXPECT_EQ(session.lines()[3], u"03 - GTY"_s);
+}
+
+TEST_F(Following, namesFileWrittenByAnotherWindowIsReadAgain) {
+    PresetRegistry otherWindow;
+    ASSERT_TRUE(otherWindow.recordName(slotfile::fingerprint(presetBytes("GTI", "", 3)), u"Theirs"_s));
+    emit watch.changed(QDir::currentPath(), {u"notes.txt"_s}); // another file beside it: nothing to follow
+    EXPECT_FALSE(follower.waiting());
+    emit watch.changed(QDir::currentPath(), {PresetRegistry::kFileName});
+    now += 1000;
+    follower.wake();
+    ASSERT_EQ(followed.size(), 1u);
+    EXPECT_EQ(session.lines()[3], u"03 - GTI (Theirs)"_s);
+}
+
+} // namespace
