@@ -121,7 +121,8 @@ QString ProfileSession::scanProblems() const {
     const QStringList spellings = twoSpellingsText(m_index);
     QStringList parts;
     if (!problems.isEmpty())
-        parts.append(tr("These slot files cannot be read, so their slots cannot be used:\n%1").arg(problems.join(u'\n')));
+        parts.append(
+            tr("These slot files cannot be read, so their slots cannot be used:\n%1").arg(problems.join(u'\n')));
     if (!spellings.isEmpty())
         parts.append(tr("Some slots have more than one file:\n%1").arg(spellings.join(u'\n')));
     return parts.join(u"\n\n"_s);

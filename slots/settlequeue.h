@@ -29,9 +29,7 @@ class SettleQueue {
         qint64 first = 0;
         qint64 last = 0;
     };
-    qint64 ripeAt(const Waiting& waiting) const {
-        return std::min(waiting.last + m_still, waiting.first + m_ceiling);
-    }
+    qint64 ripeAt(const Waiting& waiting) const { return std::min(waiting.last + m_still, waiting.first + m_ceiling); }
     qint64 m_still;
     qint64 m_ceiling;
     QHash<QString, Waiting> m_waiting;

@@ -168,8 +168,7 @@ OperationResult SlotWriter::saveSlotAs(const SaveTarget& target, const QString& 
     const bool recorded = recordName(target.expected.fingerprint, target.name, out);
     if (!rescanAfterWrite(out, true) || !recorded)
         return out;
-    out.status =
-        tr("Slot %1 saved to %2").arg(QString::number(target.slot), displayPath(path, kStatusPathThreshold));
+    out.status = tr("Slot %1 saved to %2").arg(QString::number(target.slot), displayPath(path, kStatusPathThreshold));
     if (const QString problem = m_folders.remember(UserDirPaths::kExportSlotDir, winpath::directoryPart(path));
         !problem.isEmpty())
         out.errors.append(problem);
@@ -206,8 +205,7 @@ Status SlotWriter::checkDrop(const QString& path, int row) const {
     return Status::success();
 }
 
-OperationResult SlotWriter::importDropped(const ListedSlot& listed, const QString& path,
-                                          const BackupStamp& started) {
+OperationResult SlotWriter::importDropped(const ListedSlot& listed, const QString& path, const BackupStamp& started) {
     return importInto(listed, path, started, ImportKind::Drop);
 }
 
@@ -258,8 +256,8 @@ OperationResult SlotWriter::importInto(const ListedSlot& listed, const QString& 
                                   .arg(nativePath(chosen)));
             return out;
         }
-        const auto now = currentKind == EntryKind::Regular ? readRegularFile(current)
-                                                            : Result<QByteArray>::failure(QString());
+        const auto now =
+            currentKind == EntryKind::Regular ? readRegularFile(current) : Result<QByteArray>::failure(QString());
         if (!now || !sameBytes(slotFileOf(now->left(kHeadSize), listed.file->fileName, now->size()), *listed.file)) {
             // Another preset (or no preset file) than the list showed: it is not replaced unseen.
             if (now || currentKind != EntryKind::Regular) {

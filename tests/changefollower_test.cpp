@@ -73,7 +73,8 @@ class Following : public ::testing::Test {
     int heldBack = 0;
 
     void SetUp() override {
-        QObject::connect(&follower, &ChangeFollower::followed, [this](const FollowResult& r) { followed.push_back(r); });
+        QObject::connect(&follower, &ChangeFollower::followed,
+                         [this](const FollowResult& r) { followed.push_back(r); });
         QObject::connect(&follower, &ChangeFollower::heldBack, [this] { ++heldBack; });
         QDir().mkpath(folder + u"/Presets"_s);
         writeFile(folder + u"/Presets/03.bin"_s, presetBytes("GTI", "", 3));
