@@ -65,6 +65,23 @@ int floorReadHeads(const QString& folder) {
     return files;
 }
 
+int floorReadNamed(const QString& folder, const QStringList& names) {
+    char head[656];
+    int files = 0;
+    for (const QString& name : names) {
+        const int fd = ::open(QFile::encodeName(folder + u'/' + name).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        const ssize_t got = ::read(fd, head, sizeof head);
+        ::close(fd);
+        if (got > 72)
+            benchmark::DoNotOptimize(
+                QCryptographicHash::hash(QByteArrayView(head + 72, got - 72), QCryptographicHash::Md5));
+        ++files;
+    }
+    return files;
+}
+
 qsizetype floorReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -93,17 +110,27 @@ void floorWriteFile(const QString& path, const QByteArray& bytes, Durability dur
 
 void runAgainstFloor(benchmark::State& state, const std::function<void()>& floor,
                      const std::function<void()>& project) {
+    runAgainstFloor(state, {}, floor, project);
+}
+
+void runAgainstFloor(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& floor,
+                     const std::function<void()>& project) {
     using Clock = std::chrono::steady_clock;
     double floorSeconds = 0;
     double projectSeconds = 0;
     for (auto _ : state) {
+        if (prepare)
+            prepare();
         const auto t0 = Clock::now();
         floor();
         const auto t1 = Clock::now();
-        project();
+        if (prepare)
+            prepare();
         const auto t2 = Clock::now();
+        project();
+        const auto t3 = Clock::now();
         floorSeconds += std::chrono::duration<double>(t1 - t0).count();
-        const double projectTime = std::chrono::duration<double>(t2 - t1).count();
+        const double projectTime = std::chrono::duration<double>(t3 - t2).count();
         projectSeconds += projectTime;
         state.SetIterationTime(projectTime);
     }

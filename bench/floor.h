@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +27,14 @@ enum class Durability { Plain, Synced };
 void floorWriteFile(const QString& path, const QByteArray& bytes, Durability durability);
 
 // Times `floor` and `project` in turns, one of each per iteration; the benchmark's time is the project's, and
-// the counters give the floor's time and the ratio project / floor.
+// the counters give the floor's time and the ratio project / floor. `prepare`, untimed, runs before each of them.
 void runAgainstFloor(benchmark::State& state, const std::function<void()>& floor, const std::function<void()>& project);
+void runAgainstFloor(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& floor,
+                     const std::function<void()>& project);
+
+// Opens each of the files `names` in the folder, reads its first 656 bytes and takes the MD5 of bytes 72..655:
+// the least a list following those files must do. Gives the number read.
+int floorReadNamed(const QString& folder, const QStringList& names);
 
 // A profile folder "<root>/Presets" holding `count` slot files of `size` bytes, each with its own fingerprint.
 void makeProfile(const QString& root, int count, qsizetype size = 1200);

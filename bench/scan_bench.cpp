@@ -2,8 +2,12 @@
 #include "floor.h"
 
 #include "formats/serpresetfile.h"
+#include "slots/profilesession.h"
 #include "slots/slottable.h"
 #include "store/presetregistry.h"
+#include "store/startfolders.h"
+#include "store/userdirpaths.h"
+#include "support/presets.h"
 
 #include <QTemporaryDir>
 
@@ -26,6 +30,41 @@ void scanAgainstFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(scanAgainstFloor)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The list following the files: the game rewrote `changed` of 10,000 slot files; once they are still, what the
+// session does with the names the watch gave, against reading those files' heads.
+void followAgainstFloor(benchmark::State& state) {
+    static QTemporaryDir profile;
+    static const bool made = (makeProfile(profile.path(), 10000), true);
+    Q_UNUSED(made);
+    QTemporaryDir cwd;
+    ProfileState state_;
+    PresetRegistry registry(cwd.filePath(PresetRegistry::kFileName));
+    UserDirPaths dirs(cwd.filePath(UserDirPaths::kFileName));
+    StartFolders folders(dirs);
+    ProfileSession session(state_, registry, folders);
+    if (!session.openFilesFolder(profile.path()).errors.isEmpty())
+        state.SkipWithError("the profile did not open");
+    const int changed = static_cast<int>(state.range(0));
+    const QString presets = profile.path() + u"/Presets"_s;
+    FolderChanges changes;
+    for (int i = 0; i < changed; ++i)
+        changes.presetsNames.append(slotLabel(i * (10000 / changed)) + u".bin"_s);
+    int round = 0;
+    runAgainstFloor(
+        state,
+        [&] {
+            // The game writes: every changed file gets another preset.
+            ++round;
+            for (int i = 0; i < changed; ++i)
+                saveBytes(presets + u'/' + changes.presetsNames[i],
+                          presetBytes("XNAME_CAR", "game", round * 100000 + i, 1200));
+        },
+        [&] { benchmark::DoNotOptimize(floorReadNamed(presets, changes.presetsNames)); },
+        [&] { benchmark::DoNotOptimize(session.follow(changes)); });
+    state.counters["changed"] = changed;
+}
+BENCHMARK(followAgainstFloor)->Arg(1)->Arg(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void rewriteLargeSerializedPreset(benchmark::State& state) {
     QByteArray data = QByteArray("gMp") + QByteArray(33, '\0');

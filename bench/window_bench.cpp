@@ -3,26 +3,35 @@
 #include "floor.h"
 
 #include "slots/backupname.h"
+#include "slots/changefollower.h"
 #include "slots/profilestate.h"
+#include "slots/slottable.h"
 #include "store/jsonstringmap.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
 #include "support/fakedialogs.h"
 #include "support/presets.h"
+#include "translations/language.h"
 #include "ui/mainwindow.h"
+#include "ui/tooltips.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <malloc.h>
 
+#include <cstdio>
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -139,7 +148,73 @@ void reloadAgainstFloor(benchmark::State& state) {
             Session::idle();
         });
 }
-BENCHMARK(reloadAgainstFloor)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(reloadAgainstFloor)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Start-up, as the user waits for it: a process that starts, builds its window and shows it until the event loop
+// is idle, then ends. Slotmark's start (its style, its translations, its remembered folders, the window) against
+// a bare Qt program showing one window with one label. Both run as child processes of this one (startupChild).
+void startupAgainstBareWindow(benchmark::State& state) {
+    QTemporaryDir cwd;
+    const auto start = [&cwd](const char* kind) {
+        QProcess child;
+        child.setWorkingDirectory(cwd.path());
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kind)});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0)
+            std::fprintf(stderr, "start-up child %s failed\n", kind);
+    };
+    runAgainstFloor(
+        state, [&] { start("--startup-bare"); }, [&] { start("--startup-slotmark"); });
+}
+BENCHMARK(startupAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game writes 300 slot files in a burst while the window shows 10,000: the longest the window's event loop
+// is kept from a 1 ms heartbeat, from the burst's start until the list has followed it, against the same burst
+// with no window open. The counter extra_ms is what the window adds.
+double longestStall(const QString& presets, const std::function<bool()>& done) {
+    using Clock = std::chrono::steady_clock;
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    heartbeat.setInterval(1);
+    auto last = Clock::now();
+    double longest = 0;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    static int round = 0;
+    ++round;
+    heartbeat.start();
+    std::thread game([&presets] {
+        for (int i = 0; i < 300; ++i)
+            saveBytes(presets + u'/' + slotLabel(i * 33) + u".bin"_s,
+                      presetBytes("XNAME_CAR", "burst", round * 1000 + i, 1200));
+    });
+    const auto start = Clock::now();
+    while (!done() || Clock::now() - start < std::chrono::milliseconds(1500))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    game.join();
+    return longest;
+}
+
+void burstStall(benchmark::State& state) {
+    const QString folder = profileOf(10000).path();
+    const QString presets = folder + u"/Presets"_s;
+    double withWindow = 0, without = 0;
+    for (auto _ : state) {
+        without = longestStall(presets, [] { return true; });
+        Session session(folder);
+        session.open();
+        Session::idle();
+        auto* follower = session.window->findChild<ChangeFollower*>(u"changeFollower"_s);
+        withWindow = longestStall(presets, [follower] { return !follower->waiting(); });
+        state.SetIterationTime(withWindow / 1000);
+    }
+    state.counters["stall_ms"] = withWindow;
+    state.counters["no_window_ms"] = without;
+    state.counters["extra_ms"] = withWindow - without;
+}
+BENCHMARK(burstStall)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Save slot writes the name field, writes the names file and scans the folder again.
 void saveSlotAgainstFloor(benchmark::State& state) {
@@ -190,8 +265,35 @@ BENCHMARK(restoreDialogAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisec
 
 } // namespace
 
+// A child of startupAgainstBareWindow: starts as the program does, shows its window, and ends once idle.
+int startupChild(int argc, char** argv, bool slotmark) {
+    QApplication app(argc, argv);
+    if (!slotmark) {
+        QWidget bare;
+        bare.setWindowTitle(u"Slotmark"_s);
+        auto* label = new QLabel(u"Ready"_s, &bare);
+        label->show();
+        bare.show();
+        Session::idle();
+        return 0;
+    }
+    QApplication::setStyle(new TooltipDelayStyle);
+    installTranslations(app);
+    ProfileState profile;
+    PresetRegistry registry;
+    UserDirPaths dirs;
+    [[maybe_unused]] const Status loaded = dirs.loadUserDirPaths();
+    FakeDialogs dialogs;
+    MainWindow window(profile, registry, dirs, dialogs);
+    window.show();
+    Session::idle();
+    return 0;
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && (qstrcmp(argv[1], "--startup-bare") == 0 || qstrcmp(argv[1], "--startup-slotmark") == 0))
+        return startupChild(argc, argv, qstrcmp(argv[1], "--startup-slotmark") == 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

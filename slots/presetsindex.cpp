@@ -40,6 +40,7 @@ void PresetsIndex::reset(const std::vector<FolderEntry>& entries) {
     m_files.clear();
     m_backups.clear();
     m_backupNames.clear();
+    m_multiSpelled.clear();
     m_count = 0;
     for (const FolderEntry& entry : entries) {
         if (const auto number = slotNumberOf(entry.name)) {
@@ -56,6 +57,8 @@ void PresetsIndex::reset(const std::vector<FolderEntry>& entries) {
 void PresetsIndex::addFile(int number, const FolderEntry& entry) {
     std::vector<FolderEntry>& spellings = m_files[number];
     spellings.insert(std::upper_bound(spellings.begin(), spellings.end(), entry, preferred), entry);
+    if (spellings.size() > 1)
+        m_multiSpelled.insert(number);
 }
 
 void PresetsIndex::removeFile(int number, const QString& name) {
@@ -63,6 +66,8 @@ void PresetsIndex::removeFile(int number, const QString& name) {
     if (it == m_files.end())
         return;
     std::erase_if(*it, [&name](const FolderEntry& entry) { return entry.name == name; });
+    if (it->size() < 2)
+        m_multiSpelled.remove(number);
     if (it->empty())
         m_files.erase(it);
 }
@@ -119,10 +124,7 @@ QStringList PresetsIndex::spellingsOf(int number) const {
 }
 
 std::vector<int> PresetsIndex::multiSpelled() const {
-    std::vector<int> numbers;
-    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
-        if (it->size() > 1)
-            numbers.push_back(it.key());
+    std::vector<int> numbers(m_multiSpelled.cbegin(), m_multiSpelled.cend());
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }

@@ -38,5 +38,6 @@ class PresetsIndex {
     QHash<int, std::vector<FolderEntry>> m_files; // slot number -> entries named like its file
     QHash<int, int> m_backups;                    // slot number -> how many backups
     QSet<QString> m_backupNames;
+    QSet<int> m_multiSpelled; // slot numbers with more than one entry
     int m_count = 0;
 };

@@ -96,6 +96,10 @@ bool ProfileSession::scan(OperationResult& out) {
     ScanResult scan = scanPresetsFolder(m_profile.openFolderPath);
     m_profile.presetSlotList = std::move(scan.table);
     m_index = std::move(scan.index);
+    m_unreadable.clear();
+    for (size_t number = 0; number < m_profile.presetSlotList.size(); ++number)
+        if (!m_profile.presetSlotList[number].unreadable.isEmpty())
+            m_unreadable.insert(static_cast<int>(number));
     m_lines = displayLines(m_profile.presetSlotList, m_registry);
     out.listChanged = true;
     if (!scan.complete()) {
@@ -115,9 +119,10 @@ void ProfileSession::relist(OperationResult& out) {
 
 QString ProfileSession::scanProblems() const {
     QStringList problems;
-    for (const Slot& slot : m_profile.presetSlotList)
-        if (!slot.unreadable.isEmpty())
-            problems.append(u"%1: %2"_s.arg(slot.unreadableName, slot.unreadable));
+    for (const int number : m_unreadable) {
+        const Slot& slot = m_profile.presetSlotList[static_cast<size_t>(number)];
+        problems.append(u"%1: %2"_s.arg(slot.unreadableName, slot.unreadable));
+    }
     const QStringList spellings = twoSpellingsText(m_index);
     QStringList parts;
     if (!problems.isEmpty())
@@ -172,9 +177,18 @@ void ProfileSession::updateLines(const std::vector<int>& numbers) {
         m_lines.resize(count);
     while (m_lines.size() < count)
         m_lines.append(QString());
-    for (const int number : numbers)
-        if (number < count)
-            m_lines[number] = displayLine(m_profile.presetSlotList[static_cast<size_t>(number)], m_registry);
+    for (const int number : numbers) {
+        if (number >= count) {
+            m_unreadable.erase(number);
+            continue;
+        }
+        const Slot& slot = m_profile.presetSlotList[static_cast<size_t>(number)];
+        m_lines[number] = displayLine(slot, m_registry);
+        if (slot.unreadable.isEmpty())
+            m_unreadable.erase(number);
+        else
+            m_unreadable.insert(number);
+    }
 }
 
 bool ProfileSession::selectedSlotChangedSince(const std::optional<SlotFile>& before, bool hadSlot) const {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <set>
+
 class PresetRegistry;
 class StartFolders;
 
@@ -81,6 +83,7 @@ class ProfileSession {
     PresetRegistry& m_registry;
     StartFolders& m_folders;
     PresetsIndex m_index;
+    std::set<int> m_unreadable; // slots whose entry cannot be read, as the table has them
     QStringList m_lines;
     EditorBinding m_editor;
     TellOnce m_told;

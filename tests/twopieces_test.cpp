@@ -46,8 +46,8 @@ class TwoPieces : public ::testing::Test {
     }
     // Save slot with `name` on slot 3, in its own process, with extra strace options (none: not traced).
     void startSave(QProcess& save, const QString& name, const QStringList& straceOptions = {}) const {
-        const QStringList helper{QStringLiteral(SLOTMARK_CRASH_HELPER), u"save"_s, at(u"work"_s), at(u"profile"_s),
-                                 u"3"_s, name};
+        const QStringList helper{
+            QStringLiteral(SLOTMARK_CRASH_HELPER), u"save"_s, at(u"work"_s), at(u"profile"_s), u"3"_s, name};
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"ASAN_OPTIONS"_s, environment.value(u"ASAN_OPTIONS"_s) + u":detect_leaks=0"_s);
         save.setProcessEnvironment(environment);
@@ -73,8 +73,9 @@ TEST_F(TwoPieces, saveWritesNoNameIntoAPresetWhoseFirstPieceIsThere) {
     writeFile(at(u"first.piece"_s), fresh.left(72));
     writeFile(at(u"second.piece"_s), fresh.mid(72));
     QProcess game;
-    game.start(u"sh"_s, {u"-c"_s, u"dd of=\"$1\" conv=notrunc status=none < \"$2\" && echo first && read go && "
-                                  u"dd of=\"$1\" bs=72 seek=1 conv=notrunc status=none < \"$3\""_s,
+    game.start(u"sh"_s, {u"-c"_s,
+                         u"dd of=\"$1\" conv=notrunc status=none < \"$2\" && echo first && read go && "
+                         u"dd of=\"$1\" bs=72 seek=1 conv=notrunc status=none < \"$3\""_s,
                          u"game"_s, slot(), at(u"first.piece"_s), at(u"second.piece"_s)});
     ASSERT_TRUE(game.waitForReadyRead(30000)); // "first": the first piece is written, the game pauses
     const auto check = writer.checkSave(u"Mine"_s);
