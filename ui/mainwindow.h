@@ -7,6 +7,7 @@
 
 class Dialogs;
 class PresetRegistry;
+class ProfileMenu;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -75,6 +76,7 @@ class MainWindow final : public QWidget {
     FolderWatch* m_watch = nullptr;
 
     QToolButton* m_openBtn = nullptr;
+    ProfileMenu* m_profileMenu = nullptr;
     QToolButton* m_reloadBtn = nullptr;
     QLabel* m_folderLabel = nullptr;
     QToolButton* m_toolsBtn = nullptr;
