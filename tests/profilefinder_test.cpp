@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #ifdef Q_OS_LINUX
 #include "support/faultfs.h"
@@ -80,6 +83,7 @@ TEST(SystemPlaces, documentsIsTheFolderWindowsReportsAndItsProfilesAreFound) {
     // A profile of the test's own in that folder (whatever else the folder holds is left alone).
     const QString game = places.documents + u'/' + kGame;
     const bool madeGameFolder = !QFileInfo(game).isDir();
+    ASSERT_TRUE(QDir().mkpath(game));
     QTemporaryDir profile(game + u"/Slotmark test XXXXXX"_s);
     ASSERT_TRUE(profile.isValid());
     ASSERT_TRUE(QDir(profile.path()).mkdir(u"Presets"_s));
