@@ -28,6 +28,12 @@ class FinderText {
 
 const QString kGameFolder = u"NFS Most Wanted"_s;
 
+// Names in the order a player reads them: letter case aside, then by case so the order is always the same.
+bool byName(const QString& a, const QString& b) {
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
 bool isFolder(const QString& path) {
     return QFileInfo(path).isDir();
 }
@@ -44,10 +50,7 @@ QStringList subfolders(const QString& path) {
              isFolder(path + u'/' + entry.name)))
             names.append(entry.name);
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), byName);
     return names;
 }
 
@@ -72,10 +75,8 @@ class Finder {
             if (isFolder(presetsFolder(profile)) && firstVisit(m_profiles, profile))
                 found.push_back({entry.name, profile, where});
         }
-        std::sort(found.begin(), found.end(), [](const FoundProfile& a, const FoundProfile& b) {
-            const int folded = a.name.compare(b.name, Qt::CaseInsensitive);
-            return folded != 0 ? folded < 0 : a.name < b.name;
-        });
+        std::sort(found.begin(), found.end(),
+                  [](const FoundProfile& a, const FoundProfile& b) { return byName(a.name, b.name); });
         search.profiles.insert(search.profiles.end(), found.begin(), found.end());
     }
 
