@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/filesfolder.h"
+#include "slots/firststartstatus.h"
 #include "translations/language.h"
 #include "ui/mainwindow.h"
 #include "ui/qtdialogs.h"
@@ -49,5 +50,7 @@ int runSlotmark(int& argc, char** argv) {
         window.tellWhereFilesAreKept(QDir::currentPath(), files.path, files.firstUse);
     if (!dirsLoaded)
         window.reportUnusableDirPathsFile(dirsLoaded.error());
+    if (state.dirs.value(UserDirPaths::kOpenProfileDir).isEmpty())
+        window.showStatus(firstStartStatus(findProfiles(ProfilePlaces::system()), QDir::homePath()));
     return QApplication::exec();
 }

@@ -5,16 +5,22 @@
 #include "store/orderedstringmap.h"
 
 #include <QString>
+#include <QStringList>
 
 // The last profile folder opened and the last import and export directories, kept in
 // "Slotmark_userDirPaths.txt" beside the names file. The choosers start there. Setting one reads the file again
 // first, so a folder another window remembered meanwhile is kept.
+//
+// The last five profile folders opened are kept too, newest first, under a fourth key as one string: the paths
+// joined by line ends. A reader that knows only the three keys carries it along untouched.
 class UserDirPaths {
   public:
     static inline const QString kFileName = QStringLiteral("Slotmark_userDirPaths.txt");
     static inline const QString kOpenProfileDir = QStringLiteral("openProfileDir");
     static inline const QString kImportSlotDir = QStringLiteral("importSlotDir");
     static inline const QString kExportSlotDir = QStringLiteral("exportSlotDir");
+    static inline const QString kRecentProfileDirs = QStringLiteral("recentProfileDirs");
+    static constexpr int kRecentProfiles = 5;
 
     explicit UserDirPaths(QString filePath = kFileName);
 
@@ -22,12 +28,19 @@ class UserDirPaths {
     // An unusable file: the defaults stay and the reason is given.
     Status loadUserDirPaths();
 
-    // Sets one key (appended when missing) and writes the file.
+    // Sets one key (appended when missing) and writes the file. Setting kOpenProfileDir also puts the folder
+    // first in the recent profile folders (once: a second spelling of the same folder replaces the first), in
+    // the same hold of the lock, after reading what other windows put there.
     Status setAndSave(const QString& key, const QString& value);
+
+    // The recent profile folders, newest first, as they were chosen; at most kRecentProfiles.
+    QStringList recentProfileDirs() const;
 
     const OrderedStringMap& userDirPaths() const { return m_file.table(); }
     QString value(const QString& key) const { return m_file.table().value(key).value_or(QString()); }
 
   private:
+    Status rememberOpenedProfile(const QString& folder);
+
     JsonMapFile m_file; // holds the map
 };

@@ -32,12 +32,13 @@ class DirPaths : public ::testing::Test {
     UserDirPaths dirs;
 };
 
-TEST_F(DirPaths, firstSaveWritesAllThreeKeys) {
+TEST_F(DirPaths, firstOpenWritesTheThreeKeysThenTheRecentProfiles) {
     ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, u"/p/\u00e9"_s));
     EXPECT_EQ(readFile(UserDirPaths::kFileName), platformLineEnds("{\n"
                                                                   "    \"openProfileDir\": \"/p/\\u00e9\",\n"
                                                                   "    \"importSlotDir\": \"\",\n"
-                                                                  "    \"exportSlotDir\": \"\"\n"
+                                                                  "    \"exportSlotDir\": \"\",\n"
+                                                                  "    \"recentProfileDirs\": \"/p/\\u00e9\"\n"
                                                                   "}"));
     UserDirPaths again;
     ASSERT_TRUE(again.loadUserDirPaths());
@@ -61,7 +62,8 @@ TEST_F(DirPaths, missingKeysComeBackAtTheEndAndUnknownKeysStay) {
     EXPECT_EQ(readFile(UserDirPaths::kFileName), platformLineEnds("{\n"
                                                                   "    \"mine\": \"kept\",\n"
                                                                   "    \"exportSlotDir\": \"C:\\\\x\",\n"
-                                                                  "    \"openProfileDir\": \"/p\"\n"
+                                                                  "    \"openProfileDir\": \"/p\",\n"
+                                                                  "    \"recentProfileDirs\": \"/p\"\n"
                                                                   "}"));
 }
 
@@ -73,6 +75,57 @@ TEST_F(DirPaths, unusableFileKeepsDefaultsAndIsKeptAside) {
     EXPECT_EQ(dirs.userDirPaths().size(), 3);
     ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, u"/p"_s));
     EXPECT_EQ(QDir().entryList({UserDirPaths::kFileName + u".unusable-*"_s}).size(), 1);
+}
+
+// The profile folders opened last, for the Open folder button's menu.
+class RecentProfiles : public DirPaths {
+  protected:
+    QString made(const QString& name) const {
+        EXPECT_TRUE(QDir().mkpath(cwd.file(name)));
+        return cwd.file(name);
+    }
+    void open(UserDirPaths& window, const QString& folder) {
+        ASSERT_TRUE(window.setAndSave(UserDirPaths::kOpenProfileDir, folder));
+    }
+};
+
+TEST_F(RecentProfiles, keepsTheFiveLastNewestFirstEachFolderOnce) {
+    const QString a = made(u"a"_s), b = made(u"b"_s), c = made(u"c"_s), d = made(u"d"_s), e = made(u"e"_s),
+                  f = made(u"f"_s);
+    for (const QString& folder : {a, b, c, a, d, e, f})
+        open(dirs, folder);
+    EXPECT_EQ(dirs.recentProfileDirs(), (QStringList{f, e, d, a, c}));
+    // Another spelling of a folder in the list moves it to the front as it was spelled now.
+    open(dirs, c + u"/"_s);
+    EXPECT_EQ(dirs.recentProfileDirs(), (QStringList{c + u"/"_s, f, e, d, a}));
+    // A reload opens the open folder again: the list stays as it is.
+    open(dirs, c + u"/"_s);
+    UserDirPaths nextRun;
+    ASSERT_TRUE(nextRun.loadUserDirPaths());
+    EXPECT_EQ(nextRun.recentProfileDirs(), (QStringList{c + u"/"_s, f, e, d, a}));
+    EXPECT_EQ(nextRun.value(UserDirPaths::kOpenProfileDir), c + u"/"_s);
+}
+
+TEST_F(RecentProfiles, anotherWindowsOpensAreKept) {
+    const QString a = made(u"a"_s), b = made(u"b"_s), c = made(u"c"_s);
+    UserDirPaths other;
+    open(dirs, a);
+    open(other, b);
+    open(dirs, c);
+    EXPECT_EQ(dirs.recentProfileDirs(), (QStringList{c, b, a}));
+    ASSERT_TRUE(other.setAndSave(UserDirPaths::kImportSlotDir, a)); // another key leaves the list as it is
+    UserDirPaths nextRun;
+    ASSERT_TRUE(nextRun.loadUserDirPaths());
+    EXPECT_EQ(nextRun.recentProfileDirs(), (QStringList{c, b, a}));
+}
+
+TEST_F(RecentProfiles, aHandEditedLongListGivesFiveAndAPathWithALineEndIsNotListed) {
+    writeFile(UserDirPaths::kFileName, "{\"recentProfileDirs\": \"/1\\n/2\\n/3\\n\\n/4\\n/5\\n/6\"}");
+    ASSERT_TRUE(dirs.loadUserDirPaths());
+    EXPECT_EQ(dirs.recentProfileDirs(), (QStringList{u"/1"_s, u"/2"_s, u"/3"_s, u"/4"_s, u"/5"_s}));
+    open(dirs, u"/odd\nname"_s);
+    EXPECT_EQ(dirs.value(UserDirPaths::kOpenProfileDir), u"/odd\nname"_s);
+    EXPECT_EQ(dirs.recentProfileDirs(), (QStringList{u"/1"_s, u"/2"_s, u"/3"_s, u"/4"_s, u"/5"_s}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/icons.h"
 #include "ui/messagebar.h"
 #include "ui/nameentryrule.h"
+#include "ui/profilemenu.h"
 #include "ui/restoredialog.h"
 #include "ui/slotlinesmodel.h"
 #include "ui/tooltips.h"
@@ -89,6 +90,12 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     // The editor buttons anchor icon and text to the left.
     setStyleSheet(u"QPushButton[TabButton=\"true\"] { text-align: left; padding: 3px 8px; }"_s);
     buildControls();
+    m_profileMenu = new ProfileMenu(dirs, m_openBtn);
+    connect(m_profileMenu, &ProfileMenu::profileChosen, this,
+            [this](const QString& path) {
+                const auto hold = m_follower->hold();
+                present(m_session.openFilesFolder(path));
+            });
     bindShortcuts();
     // 425 x 300, or more where the language's texts need it, so that no text is cut at the smallest size.
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
@@ -401,8 +408,10 @@ void MainWindow::reportUnusableDirPathsFile(const QString& reason) {
 
 void MainWindow::openFilesFolder() {
     const auto hold = m_follower->hold();
-    present(m_session.openFilesFolder(m_dialogs.chooseDirectory(this, tr("Choose profile folder"),
-                                                                m_folders.startFolder(UserDirPaths::kOpenProfileDir))));
+    QString start = m_folders.startFolder(UserDirPaths::kOpenProfileDir);
+    if (start.isEmpty())
+        start = m_profileMenu->gameFolder();
+    present(m_session.openFilesFolder(m_dialogs.chooseDirectory(this, tr("Choose profile folder"), start)));
 }
 
 void MainWindow::reloadFilesFolder() {

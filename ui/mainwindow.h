@@ -12,6 +12,7 @@ class Dialogs;
 class FolderWatch;
 class MessageBar;
 class PresetRegistry;
+class ProfileMenu;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -92,6 +93,7 @@ class MainWindow final : public QWidget {
     MessageBar* m_messageBar = nullptr;
 
     QToolButton* m_openBtn = nullptr;
+    ProfileMenu* m_profileMenu = nullptr;
     QToolButton* m_reloadBtn = nullptr;
     QLabel* m_folderLabel = nullptr;
     QToolButton* m_toolsBtn = nullptr;

@@ -7,6 +7,7 @@
 #include "support/fakedialogs.h"
 #include "support/fixtures.h"
 #include "ui/mainwindow.h"
+#include "ui/profilemenu.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -55,11 +56,21 @@ class WindowTest : public ::testing::Test {
             PresetRegistry::kFileName,
             QHash<QString, QString>{{slotfile::fingerprint(stockPreset()), QStringLiteral("BL15")}});
         window = std::make_unique<MainWindow>(profile, *registry, dirs, dialogs);
+        findProfilesInTestHome(*window);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void TearDown() override { EXPECT_EQ(dialogs.unfocusedModals, 0) << "a modal window never took the focus"; }
+
+    // The profile finder of the window's Open folder menu looks below "home" in the working directory (with its
+    // Documents folder "home/Documents"), never in the user's home.
+    void findProfilesInTestHome(MainWindow& w) const {
+        auto* button = w.findChild<QToolButton*>(QStringLiteral("openFilesFolderBtn"));
+        auto* menu = qobject_cast<ProfileMenu*>(button->menu());
+        ASSERT_NE(menu, nullptr);
+        menu->setPlaces({cwd.file(QStringLiteral("home")), cwd.file(QStringLiteral("home/Documents"))});
+    }
 
     // A profile folder below the working directory holding "Presets" with the given slot files.
     QString makeProfile(const QString& name, const QMap<QString, QByteArray>& files, bool withPresets = true) {

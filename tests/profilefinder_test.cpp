@@ -1,0 +1,207 @@
+#include "slots/firststartstatus.h"
+#include "slots/profilefinder.h"
+
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include "support/faultfs.h"
+#endif
+#ifdef Q_OS_WIN
+#include <shlobj.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+inline void PrintTo(const FoundProfile& profile, std::ostream* out) {
+    *out << '{' << profile.name << ", " << profile.path << ", " << profile.where << '}';
+}
+
+namespace {
+
+const QString kGame = u"NFS Most Wanted"_s;
+
+class FakeHome : public ::testing::Test {
+  protected:
+    QTemporaryDir root;
+    QString home() const { return root.filePath(u"home"_s); }
+    QString at(const QString& relative) const { return home() + u'/' + relative; }
+    void folder(const QString& relative) const { ASSERT_TRUE(QDir().mkpath(at(relative))) << relative; }
+    // "<relative>/NFS Most Wanted/<name>/Presets" with one slot file.
+    void profile(const QString& relative, const QString& name) const {
+        folder(relative + u'/' + kGame + u'/' + name + u"/Presets"_s);
+        writeFile(at(relative + u'/' + kGame + u'/' + name + u"/Presets/00.bin"_s), presetBytes("CAR", "n", 1));
+    }
+    void link(const QString& relative, const QString& target) const {
+        ASSERT_TRUE(QFile::link(target, at(relative))) << relative;
+    }
+    FoundProfile found(const QString& relative, const QString& name, const QString& where) const {
+        return {name, at(relative + u'/' + kGame + u'/' + name), where};
+    }
+};
+
+// The Documents tree the game makes on Windows: a folder per profile, each with its "Presets".
+TEST_F(FakeHome, documentsFolderGivesEachProfileWithPresetsOnly) {
+    profile(u"Documents"_s, u"Rick"_s);
+    profile(u"Documents"_s, u"anna"_s);
+    folder(u"Documents/NFS Most Wanted/NoPresets/Saves"_s); // a profile without "Presets"
+    writeFile(at(u"Documents/NFS Most Wanted/settings.ini"_s), "x");
+    const ProfileSearch search = findProfiles({QString(), at(u"Documents"_s)});
+    EXPECT_EQ(search.profiles, (std::vector<FoundProfile>{found(u"Documents"_s, u"anna"_s, u"Documents"_s),
+                                                          found(u"Documents"_s, u"Rick"_s, u"Documents"_s)}));
+    EXPECT_EQ(search.gameFolders, QStringList{at(u"Documents/"_s + kGame)});
+    EXPECT_EQ(search.places, QStringList{at(u"Documents"_s)});
+}
+
+TEST_F(FakeHome, nothingThereFindsNothingAndNamesNoPlace) {
+    folder(QString());
+    const ProfileSearch search = findProfiles({home(), at(u"Documents"_s)});
+    EXPECT_TRUE(search.profiles.empty());
+    EXPECT_TRUE(search.gameFolders.isEmpty());
+    EXPECT_TRUE(search.places.isEmpty());
+}
+
+#ifdef Q_OS_WIN
+// On Windows the system's own Documents folder is where the game keeps its profiles.
+TEST(SystemPlaces, documentsIsTheFolderWindowsReportsAndItsProfilesAreFound) {
+    PWSTR reported = nullptr;
+    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &reported), S_OK);
+    const QString documents = QDir::fromNativeSeparators(QString::fromWCharArray(reported));
+    CoTaskMemFree(reported);
+    const ProfilePlaces places = ProfilePlaces::system();
+    EXPECT_EQ(QDir(places.documents), QDir(documents));
+
+    // A profile of the test's own in that folder (whatever else the folder holds is left alone).
+    const QString game = places.documents + u'/' + kGame;
+    const bool madeGameFolder = !QFileInfo(game).isDir();
+    ASSERT_TRUE(QDir().mkpath(game));
+    QTemporaryDir profile(game + u"/Slotmark test XXXXXX"_s);
+    ASSERT_TRUE(profile.isValid());
+    ASSERT_TRUE(QDir(profile.path()).mkdir(u"Presets"_s));
+    const ProfileSearch search = findProfiles(places);
+    profile.remove();
+    if (madeGameFolder)
+        QDir().rmdir(game);
+    const FoundProfile expected{QFileInfo(profile.path()).fileName(), profile.path(), u"Documents"_s};
+    EXPECT_NE(std::find(search.profiles.begin(), search.profiles.end(), expected), search.profiles.end());
+    EXPECT_EQ(search.places, QStringList{places.documents});
+}
+#endif
+
+#ifndef Q_OS_WIN
+// Every place a Linux player's game may keep its profiles: Wine (whose Documents is a link to the XDG Documents
+// folder), two Proton prefixes (one with the game, one without) reached through two Steam folders that are one,
+// Lutris, Bottles, and a prefix that cannot be read.
+class LinuxHome : public FakeHome {
+  protected:
+    void SetUp() override {
+        const QString wineUser = u".wine/drive_c/users/player"_s;
+        const QString steam = u".local/share/Steam/steamapps/compatdata"_s;
+        profile(u"Documents"_s, u"Rick"_s);
+        folder(u"Documents/NFS Most Wanted/NoPresets"_s);
+        folder(wineUser);
+        link(wineUser + u"/Documents"_s, at(u"Documents"_s));
+        profile(wineUser + u"/My Documents"_s, u"Anna"_s);
+        folder(u".wine/drive_c/users/Public/Documents"_s);
+        profile(steam + u"/1250/pfx/drive_c/users/steamuser/Documents"_s, u"Tom"_s);
+        profile(steam + u"/1250/pfx/drive_c/users/steamuser/Documents"_s, u"ann"_s);
+        link(steam + u"/1250/pfx/drive_c/users/steamuser/My Documents"_s, u"Documents"_s);
+        folder(steam + u"/480/pfx/drive_c/users/steamuser/Documents"_s);
+        folder(u".steam"_s);
+        link(u".steam/steam"_s, at(u".local/share/Steam"_s));
+        profile(u"Games/nfs-most-wanted/drive_c/users/player/Documents"_s, u"Lea"_s);
+        profile(u"Games/locked/drive_c/users/player/Documents"_s, u"Zed"_s);
+        profile(u".local/share/bottles/bottles/NFSMW/drive_c/users/player/Documents"_s, u"Max"_s);
+    }
+    ProfileSearch find() const { return findProfiles({home(), at(u"Documents"_s)}); }
+};
+
+TEST_F(LinuxHome, everyPrefixIsSearchedAndEachProfileFoundOnce) {
+    ASSERT_TRUE(QFile::setPermissions(at(u"Games/locked"_s), {}));
+    giveTreeToUnprivilegedUser(root.path());
+    ProfileSearch search;
+    {
+        AsUnprivilegedUser user;
+        if (!user.ok())
+            GTEST_SKIP() << "cannot switch to the user nobody, and root ignores permission bits";
+        search = find();
+    }
+    ASSERT_TRUE(QFile::setPermissions(at(u"Games/locked"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString wineUser = u".wine/drive_c/users/player"_s;
+    const QString proton = u".local/share/Steam/steamapps/compatdata/1250/pfx/drive_c/users/steamuser/Documents"_s;
+    const QString lutris = u"Games/nfs-most-wanted/drive_c/users/player/Documents"_s;
+    const QString bottle = u".local/share/bottles/bottles/NFSMW/drive_c/users/player/Documents"_s;
+    EXPECT_EQ(search.profiles, (std::vector<FoundProfile>{
+                                   // Rick once, as Wine reaches it: Documents is looked in last
+                                   found(wineUser + u"/Documents"_s, u"Rick"_s, u"Wine"_s),
+                                   found(wineUser + u"/My Documents"_s, u"Anna"_s, u"Wine"_s),
+                                   found(proton, u"ann"_s, u"Proton (Steam app 1250)"_s),
+                                   found(proton, u"Tom"_s, u"Proton (Steam app 1250)"_s),
+                                   found(lutris, u"Lea"_s, u"Lutris: nfs-most-wanted"_s),
+                                   found(bottle, u"Max"_s, u"Bottles: NFSMW"_s),
+                               }));
+    EXPECT_EQ(search.gameFolders,
+              (QStringList{at(wineUser + u"/Documents/"_s + kGame), at(wineUser + u"/My Documents/"_s + kGame),
+                           at(proton + u'/' + kGame), at(lutris + u'/' + kGame), at(bottle + u'/' + kGame)}));
+    EXPECT_EQ(search.places, (QStringList{at(u".wine"_s), at(u".local/share/Steam"_s), at(u"Games"_s),
+                                          at(u".local/share/bottles/bottles"_s), at(u"Documents"_s)}));
+}
+
+TEST_F(LinuxHome, steamPrefixesComeByAppNumberAndTheFlatpaksAreSearched) {
+    const QString steamUser = u"pfx/drive_c/users/steamuser/Documents"_s;
+    profile(u".local/share/Steam/steamapps/compatdata/99/"_s + steamUser, u"Early"_s);
+    profile(u".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/7/"_s + steamUser, u"Flat"_s);
+    profile(u".var/app/com.usebottles.bottles/data/bottles/bottles/B/drive_c/users/u/Documents"_s, u"Bot"_s);
+    QStringList seen;
+    for (const FoundProfile& profile : find().profiles)
+        seen.append(profile.name + u'@' + profile.where);
+    EXPECT_EQ(seen, (QStringList{u"Rick@Wine"_s, u"Anna@Wine"_s, u"Early@Proton (Steam app 99)"_s,
+                                 u"ann@Proton (Steam app 1250)"_s, u"Tom@Proton (Steam app 1250)"_s,
+                                 u"Flat@Proton (Steam app 7)"_s, u"Zed@Lutris: locked"_s,
+                                 u"Lea@Lutris: nfs-most-wanted"_s, u"Max@Bottles: NFSMW"_s, u"Bot@Bottles: B"_s}));
+}
+#endif
+
+// The status line at the very first start.
+TEST(FirstStartStatus, saysTheProfileFoundTheProfilesOrWhereItLooked) {
+#ifdef Q_OS_WIN
+    const QString home = u"C:/Users/rick"_s;
+    const QString places = u"C:\\Users\\rick\\Documents"_s;
+#else
+    const QString home = u"/home/rick"_s;
+    const QString places = u"~/.wine, ~/Games, /mnt/Documents"_s;
+#endif
+    const FoundProfile rick{u"Rick"_s, home + u"/Documents/NFS Most Wanted/Rick"_s, u"Documents"_s};
+    const FoundProfile anna{u"Anna"_s, home + u"/.wine/NFS Most Wanted/Anna"_s, u"Wine"_s};
+    ProfileSearch one;
+    one.profiles = {rick};
+    ProfileSearch two;
+    two.profiles = {rick, anna};
+    ProfileSearch none;
+#ifdef Q_OS_WIN
+    none.places = {home + u"/Documents"_s};
+#else
+    none.places = {home + u"/.wine"_s, home + u"/Games"_s, u"/mnt/Documents"_s};
+#endif
+    const std::pair<ProfileSearch, QString> cases[] = {
+        {one, u"Found your profile Rick (Documents): open it from the Open folder button's menu"_s},
+        {two, u"Profiles found: Rick, Anna. Open one from the Open folder button's menu"_s},
+        {none, u"No NFSMW profile found in "_s + places + u": choose your profile folder with Open folder"_s},
+        {ProfileSearch{},
+         u"No NFSMW profile found, and none of the game's usual folders is here: choose your profile folder with "
+         u"Open folder"_s},
+    };
+    for (const auto& [search, expected] : cases)
+        EXPECT_EQ(firstStartStatus(search, home), expected);
+}
+
+} // namespace

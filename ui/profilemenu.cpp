@@ -1,0 +1,75 @@
+#include "ui/profilemenu.h"
+
+#include "base/pathshortening.h"
+#include "base/samefolder.h"
+#include "base/winpath.h"
+#include "slots/slottable.h"
+#include "store/userdirpaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+ProfileMenu::ProfileMenu(const UserDirPaths& dirs, QToolButton* button) : QMenu(button), m_dirs(dirs) {
+    setObjectName(u"openProfileMenu"_s);
+    setTearOffEnabled(false);
+    setToolTipsVisible(true);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    button->setMenu(this);
+    connect(this, &QMenu::aboutToShow, this, &ProfileMenu::fill);
+}
+
+QString ProfileMenu::gameFolder() const {
+    const ProfileSearch search = findProfiles(m_places);
+    return search.gameFolders.value(0);
+}
+
+void ProfileMenu::fill() {
+    clear();
+    const ProfileSearch search = findProfiles(m_places);
+    QHash<QString, QString> whereFound;
+    for (const FoundProfile& profile : search.profiles)
+        whereFound.insert(folderIdentity(profile.path), profile.where);
+
+    QSet<QString> listed;
+    bool recentShown = false;
+    for (const QString& recent : m_dirs.recentProfileDirs()) {
+        const QString path = QDir::cleanPath(recent);
+        const QString identity = folderIdentity(path);
+        if (!QFileInfo(presetsFolder(path)).isDir() || listed.contains(identity))
+            continue; // vanished (or no longer a profile)
+        if (!recentShown)
+            addSection(tr("Recently opened"));
+        recentShown = true;
+        listed.insert(identity);
+        const QString name = QFileInfo(path).fileName();
+        // Where it was found, when the finder finds it; otherwise the folder that holds it.
+        const QString where =
+            whereFound.value(identity, displayPath(winpath::directoryPart(path), kFolderLabelThreshold));
+        addProfile(name.isEmpty() ? nativePath(path) : name, where, recent);
+    }
+
+    bool foundShown = false;
+    for (const FoundProfile& profile : search.profiles) {
+        if (listed.contains(folderIdentity(profile.path)))
+            continue;
+        if (!foundShown)
+            addSection(tr("Found on this computer"));
+        foundShown = true;
+        addProfile(profile.name, profile.where, profile.path);
+    }
+
+    if (!recentShown && !foundShown)
+        addAction(tr("No profile found: choose one with Open folder"))->setEnabled(false);
+}
+
+void ProfileMenu::addProfile(const QString& name, const QString& where, const QString& path) {
+    QAction* action = addAction(tr("%1 \u2014 %2").arg(name, where));
+    action->setToolTip(nativePath(path));
+    action->setData(path);
+    connect(action, &QAction::triggered, this, [this, path] { emit profileChosen(path); });
+}
