@@ -91,11 +91,10 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     setStyleSheet(u"QPushButton[TabButton=\"true\"] { text-align: left; padding: 3px 8px; }"_s);
     buildControls();
     m_profileMenu = new ProfileMenu(dirs, m_openBtn);
-    connect(m_profileMenu, &ProfileMenu::profileChosen, this,
-            [this](const QString& path) {
-                const auto hold = m_follower->hold();
-                present(m_session.openFilesFolder(path));
-            });
+    connect(m_profileMenu, &ProfileMenu::profileChosen, this, [this](const QString& path) {
+        const auto hold = m_follower->hold();
+        present(m_session.openFilesFolder(path));
+    });
     bindShortcuts();
     // 425 x 300, or more where the language's texts need it, so that no text is cut at the smallest size.
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
