@@ -44,6 +44,17 @@ int floorReadFolder(const QString& folder) {
     return files;
 }
 
+int floorListFolder(const QString& folder) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    int entries = 0;
+    while (const dirent* entry = ::readdir(dir))
+        entries += entry->d_name[0] != '.';
+    ::closedir(dir);
+    return entries;
+}
+
 int floorReadHeads(const QString& folder) {
     const QByteArray path = QFile::encodeName(folder);
     DIR* dir = ::opendir(path.constData());

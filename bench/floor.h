@@ -15,6 +15,9 @@
 // closes it and takes the MD5 of bytes 72..655. Gives the number of files read.
 int floorReadFolder(const QString& folder);
 
+// Lists the folder once, reading nothing else. Gives the number of entries.
+int floorListFolder(const QString& folder);
+
 // Lists the folder once and reads the first 656 bytes of every file in it. Gives the number of files read.
 int floorReadHeads(const QString& folder);
 

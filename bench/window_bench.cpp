@@ -232,20 +232,22 @@ void saveSlotAgainstFloor(benchmark::State& state) {
 }
 BENCHMARK(saveSlotAgainstFloor)->Arg(3)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Restore backup on a slot with 10,000 backups, until its dialog is shown, against listing the folder and
-// reading the head of every backup.
+// Restore backup on a slot with 10,000 or 100,000 backups, until its dialog is shown and usable, against
+// listing the folder: the newest backups are read before it shows, the others while it is open.
 void restoreDialogAgainstFloor(benchmark::State& state) {
-    static QTemporaryDir profile;
-    static const bool made = [] {
-        makeProfile(profile.path(), 1);
+    const int count = static_cast<int>(state.range(0));
+    static std::map<int, std::unique_ptr<QTemporaryDir>> profiles;
+    auto& made = profiles[count];
+    if (!made) {
+        made = std::make_unique<QTemporaryDir>();
+        makeProfile(made->path(), 1);
         const QByteArray backup = presetBytes("XNAME_CAR", "kept", 1, 1200);
-        for (int i = 0; i < 10000; ++i) {
+        for (int i = 0; i < count; ++i) {
             const BackupStamp when{2024, 1 + i % 12, 1 + i % 28, i % 24, i % 60, (i / 60) % 60, i + 1};
-            saveBytes(profile.path() + u"/Presets/"_s + backupFileName(u"00"_s, when), backup);
+            saveBytes(made->path() + u"/Presets/"_s + backupFileName(u"00"_s, when), backup);
         }
-        return true;
-    }();
-    Q_UNUSED(made);
+    }
+    QTemporaryDir& profile = *made;
     Session session(profile.path());
     session.open();
     session.select(0);
@@ -254,14 +256,14 @@ void restoreDialogAgainstFloor(benchmark::State& state) {
         lines = dialog.findChild<QListWidget*>(u"backupListbox"_s)->count();
     };
     runAgainstFloor(
-        state, [&] { benchmark::DoNotOptimize(floorReadHeads(profile.path() + u"/Presets"_s)); },
+        state, [&] { benchmark::DoNotOptimize(floorListFolder(profile.path() + u"/Presets"_s)); },
         [&] {
             session.window->restoreBackup();
             Session::idle();
         });
     state.counters["backups"] = lines;
 }
-BENCHMARK(restoreDialogAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(restoreDialogAgainstFloor)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

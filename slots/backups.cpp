@@ -13,23 +13,28 @@ Result<std::vector<SlotBackup>> listSlotBackups(const QString& folder, const QSt
     if (!entries)
         return R::failure(entries.error());
     std::vector<SlotBackup> backups;
-    HeadReader reader(presets, slotfile::kRegionOffset + slotfile::kRegionSize);
     for (const FolderEntry& entry : *entries) {
         const auto when = backupStampOf(entry.name, label);
         if (!when)
             continue;
         SlotBackup backup;
         backup.path = presets + u'/' + entry.name;
+        backup.fileName = entry.name;
+        backup.kind = entry.kind;
         backup.when = *when;
-        const auto head = reader.read(entry.name, entry.kind, true);
-        if (head) {
-            backup.size = head->fileSize;
-            backup.head = head->bytes.toByteArray();
-        } else {
-            backup.unreadable = head.error();
-        }
         backups.push_back(std::move(backup));
     }
     std::sort(backups.begin(), backups.end(), [](const SlotBackup& a, const SlotBackup& b) { return b.when < a.when; });
     return R::success(std::move(backups));
+}
+
+void readBackupHead(HeadReader& reader, SlotBackup& backup) {
+    backup.read = true;
+    const auto head = reader.read(backup.fileName, backup.kind, true);
+    if (head) {
+        backup.size = head->fileSize;
+        backup.head = head->bytes.toByteArray();
+    } else {
+        backup.unreadable = head.error();
+    }
 }

@@ -1,6 +1,7 @@
 #include "slots/restorechoices.h"
 
 #include "formats/slotpresetfile.h"
+#include "slots/headreader.h"
 #include "slots/profilestate.h"
 
 namespace {
@@ -16,26 +17,41 @@ class RestoreChoicesText {
 
 } // namespace
 
-Result<std::vector<BackupChoice>> restoreChoices(const ProfileState& profile, int number) {
-    using R = Result<std::vector<BackupChoice>>;
+RestoreChoices::RestoreChoices(RestoreChoices&&) noexcept = default;
+RestoreChoices& RestoreChoices::operator=(RestoreChoices&&) noexcept = default;
+RestoreChoices::~RestoreChoices() = default;
+
+Result<RestoreChoices> RestoreChoices::list(const ProfileState& profile, int number) {
+    using R = Result<RestoreChoices>;
+    RestoreChoices choices;
     const Slot* slot = profile.slotAt(number);
     if (!slot)
-        return R::success({});
+        return R::success(std::move(choices));
     auto backups = listSlotBackups(profile.openFolderPath, slot->label);
     if (!backups)
         return R::failure(backups.error());
-    const std::optional<QByteArray> slotXname =
-        slot->file ? std::optional(slotfile::rawField(slot->file->head, slotfile::kXnameOffset)) : std::nullopt;
-    std::vector<BackupChoice> choices;
-    choices.reserve(backups->size());
-    for (SlotBackup& backup : backups.value()) {
-        BackupChoice choice{std::move(backup), {}};
+    if (slot->file) {
+        choices.m_slotXname = slotfile::rawField(slot->file->head, slotfile::kXnameOffset);
+        choices.m_slotXnameText = slotfile::readXname(slot->file->head);
+    }
+    choices.m_choices.reserve(backups->size());
+    for (SlotBackup& backup : backups.value())
+        choices.m_choices.push_back({std::move(backup), {}});
+    choices.m_reader = std::make_unique<HeadReader>(presetsFolder(profile.openFolderPath),
+                                                    slotfile::kRegionOffset + slotfile::kRegionSize);
+    return R::success(std::move(choices));
+}
+
+int RestoreChoices::readMore(int count) {
+    const int first = m_read;
+    for (; m_read < size() && m_read < first + count; ++m_read) {
+        BackupChoice& choice = m_choices[static_cast<size_t>(m_read)];
+        readBackupHead(*m_reader, choice.backup);
         if (!choice.backup.head)
             choice.notRestorable = RestoreChoicesText::unreadable(choice.backup.unreadable);
-        else if (slotXname && slotfile::rawField(*choice.backup.head, slotfile::kXnameOffset) != *slotXname)
-            choice.notRestorable = RestoreChoicesText::otherXname(slotfile::readXname(*choice.backup.head),
-                                                                  slotfile::readXname(slot->file->head));
-        choices.push_back(std::move(choice));
+        else if (m_slotXname && slotfile::rawField(*choice.backup.head, slotfile::kXnameOffset) != *m_slotXname)
+            choice.notRestorable =
+                RestoreChoicesText::otherXname(slotfile::readXname(*choice.backup.head), m_slotXnameText);
     }
-    return R::success(std::move(choices));
+    return first;
 }

@@ -1,6 +1,7 @@
 // Restoring a slot from its backups, and importing a file dropped on a line of the slot list.
 #include "base/pathshortening.h"
 #include "support/windowfixture.h"
+#include "ui/restoredialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -59,6 +60,30 @@ TEST_F(Backups, listsOnlyThisSlotsBackupsNewestFirstWithTheirPresets) {
                                        u"2024-11-05 09:03:27   GTI (oldest)   100 bytes"_s}));
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current); // cancelled: nothing changed
     EXPECT_EQ(backupNames().size(), 2);
+}
+
+// Hundreds of backups: the dialog opens with the newest read and usable, and reads the others while it is open.
+TEST_F(Backups, manyBackupsAreReadWhileTheDialogIsAlreadyUsable) {
+    const int count = 3 * RestoreDialog::kBatch;
+    for (int i = 0; i < count; ++i)
+        writeFile(slotPath(folder, backupFileName(u"03"_s, BackupStamp{2020, 1, 1, 0, i / 60, i % 60, 0})), older);
+    bool usableAtOnce = false, lastWaited = false, lastReadLater = false;
+    dialogs.modalScript = [&](QDialog& d) {
+        auto* dialog = static_cast<RestoreDialog*>(&d);
+        auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
+        const int last = list->count() - 1;
+        usableAtOnce = list->currentRow() == 0 && d.findChild<QPushButton*>(u"restoreBtn"_s)->isEnabled();
+        lastWaited =
+            !(list->item(last)->flags() & Qt::ItemIsEnabled) && list->item(last)->text().endsWith(u"being read..."_s);
+        waitUntil([dialog] { return dialog->allRead(); });
+        lastReadLater = (list->item(last)->flags() & Qt::ItemIsEnabled) &&
+                        list->item(last)->text() == u"2020-01-01 00:00:00   GTI (older)   700 bytes"_s;
+    };
+    press(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.kinds(), QStringList{u"modal"_s});
+    EXPECT_TRUE(usableAtOnce);
+    EXPECT_TRUE(lastWaited);
+    EXPECT_TRUE(lastReadLater);
 }
 
 TEST_F(Backups, restoringKeepsTheCurrentFileAsANewBackupAndTheChosenOneInPlace) {

@@ -255,10 +255,11 @@ TEST_F(Operations, slotThatLostItsFileCanBeRestoredFromItsBackups) {
     EXPECT_EQ(a.session.lines()[5], u"05 - (empty)"_s);
     EXPECT_EQ(a.session.filledSelectedSlot(), nullptr);
     ASSERT_TRUE(a.session.restoreAvailable());
-    const auto choices = restoreChoices(a.profile, 5);
+    auto choices = RestoreChoices::list(a.profile, 5);
     ASSERT_TRUE(choices && choices->size() == 1);
-    EXPECT_TRUE(choices->front().notRestorable.isEmpty());
-    const auto out = a.restore(choices->front().backup.path);
+    choices.value().readMore(10);
+    EXPECT_TRUE(choices->at(0).notRestorable.isEmpty());
+    const auto out = a.restore(choices->at(0).backup.path);
     expectNoErrors(out);
     EXPECT_EQ(readFile(slot(u"05.bin"_s)), presetBytes("GTI", "kept", 5));
     EXPECT_EQ(backups(u"05"_s).size(), 1); // nothing to keep: no new backup
@@ -270,10 +271,12 @@ TEST_F(Operations, backupOfAnotherXnameIsNotOfferedForRestore) {
     put(u"03_2024-01-01 10-00-00.bak"_s, presetBytes("OTHER", "x", 6));
     put(u"03_2024-01-02 10-00-00.bak"_s, presetBytes("GTI", "y", 7));
     openAndSelect(a, folder, 3);
-    const auto choices = restoreChoices(a.profile, 3);
+    auto choices = RestoreChoices::list(a.profile, 3);
     ASSERT_TRUE(choices && choices->size() == 2);
-    EXPECT_TRUE((*choices)[0].notRestorable.isEmpty()); // the newest
-    EXPECT_EQ((*choices)[1].notRestorable, u"XNAME OTHER, not the slot's GTI"_s);
+    EXPECT_EQ(choices.value().readMore(10), 0);
+    EXPECT_EQ(choices->readSoFar(), 2);
+    EXPECT_TRUE(choices->at(0).notRestorable.isEmpty()); // the newest
+    EXPECT_EQ(choices->at(1).notRestorable, u"XNAME OTHER, not the slot's GTI"_s);
 }
 
 TEST_F(Operations, slotOperationWaitsForTheLockAndWritesNothingWithout) {

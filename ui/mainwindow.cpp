@@ -484,7 +484,7 @@ void MainWindow::restoreBackup() {
     const auto listed = m_writer.listedSlot(true);
     if (!listed)
         return;
-    auto backups = restoreChoices(m_session.profile(), listed->slot);
+    auto backups = RestoreChoices::list(m_session.profile(), listed->slot);
     if (!backups) {
         showError(backups.error());
         return;

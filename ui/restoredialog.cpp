@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -114,6 +116,11 @@ class BackupLine final : public QListWidgetItem {
             m_text = m_dialog->lineText(m_row);
         return m_text;
     }
+    // The backup was read: the line says what it holds, and can be chosen when it can be restored.
+    void showRead(bool choosable) {
+        m_text = QString();
+        setFlags(choosable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
+    }
 
   private:
     const RestoreDialog* m_dialog;
@@ -143,9 +150,11 @@ QString RestoreDialog::titleFor(int slotNumber) {
 }
 
 QString RestoreDialog::lineText(int row) const {
-    const BackupChoice& choice = m_backups[static_cast<size_t>(row)];
+    const BackupChoice& choice = m_backups.at(row);
     const SlotBackup& backup = choice.backup;
     const QString when = backupTimeText(backup.when);
+    if (!backup.read)
+        return tr("%1   being read...").arg(when);
     if (!backup.head)
         return tr("%1   unreadable: %2").arg(when, QString(backup.unreadable).replace(u'\n', u' '));
     QString text =
@@ -156,7 +165,7 @@ QString RestoreDialog::lineText(int row) const {
     return text;
 }
 
-RestoreDialog::RestoreDialog(int slotNumber, std::vector<BackupChoice> backups, PresetName presetName, QWidget* parent)
+RestoreDialog::RestoreDialog(int slotNumber, RestoreChoices backups, PresetName presetName, QWidget* parent)
     : QDialog(parent), m_backups(std::move(backups)), m_presetName(std::move(presetName)) {
     setObjectName(u"restoreDialog"_s);
     setWindowTitle(titleFor(slotNumber));
@@ -172,13 +181,10 @@ RestoreDialog::RestoreDialog(int slotNumber, std::vector<BackupChoice> backups, 
     layout->addWidget(hint);
 
     m_list = new BackupList(this);
-    int newestChoosable = -1;
-    for (int row = 0; row < static_cast<int>(m_backups.size()); ++row) {
+    // Every line at once, each waiting (greyed) until its backup is read.
+    for (int row = 0; row < m_backups.size(); ++row) {
         auto* item = new BackupLine(this, row);
-        if (!m_backups[static_cast<size_t>(row)].notRestorable.isEmpty())
-            item->setFlags(Qt::NoItemFlags);
-        else if (newestChoosable < 0)
-            newestChoosable = row;
+        item->setFlags(Qt::NoItemFlags);
         m_list->addItem(item);
     }
     layout->addWidget(m_list);
@@ -197,12 +203,28 @@ RestoreDialog::RestoreDialog(int slotNumber, std::vector<BackupChoice> backups, 
     connect(m_list, &QListWidget::itemDoubleClicked, this, &RestoreDialog::choose);
     connect(m_restore, &QPushButton::clicked, this, &RestoreDialog::choose);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // The newest backup that can be restored is where the keyboard starts.
-    if (newestChoosable >= 0)
-        m_list->setCurrentRow(newestChoosable);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] { m_userMoved = true; });
+    // The newest backups before the dialog shows, the rest while it is open.
+    readBatch();
     // Small enough for any screen, large enough that the hint is read whole and the lines are mostly seen.
     setMinimumSize(QSize(520, 300).expandedTo(minimumSizeHint()));
     resize(sizeHint().expandedTo(minimumSize()));
+}
+
+void RestoreDialog::readBatch() {
+    const int first = m_backups.readMore(kBatch);
+    for (int row = first; row < m_backups.readSoFar(); ++row) {
+        const bool choosable = m_backups.at(row).notRestorable.isEmpty();
+        static_cast<BackupLine*>(m_list->item(row))->showRead(choosable);
+        // The newest backup that can be restored is where the keyboard starts, unless the user has moved on.
+        if (choosable && !m_userMoved && m_list->currentRow() < 0) {
+            const QSignalBlocker blocker(m_list);
+            m_list->setCurrentRow(row);
+            m_restore->setEnabled(true);
+        }
+    }
+    if (!allRead())
+        QTimer::singleShot(0, this, &RestoreDialog::readBatch);
 }
 
 void RestoreDialog::showEvent(QShowEvent* event) {
@@ -223,9 +245,9 @@ bool RestoreDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void RestoreDialog::choose() {
     const int row = m_list->currentRow();
-    if (row < 0 || row >= static_cast<int>(m_backups.size()) ||
-        !m_backups[static_cast<size_t>(row)].notRestorable.isEmpty() || !m_list->currentItem()->isSelected())
+    if (row < 0 || row >= m_backups.readSoFar() || !m_backups.at(row).notRestorable.isEmpty() ||
+        !m_list->currentItem()->isSelected())
         return;
-    m_chosen = m_backups[static_cast<size_t>(row)].backup.path;
+    m_chosen = m_backups.at(row).backup.path;
     accept();
 }

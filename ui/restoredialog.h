@@ -22,8 +22,9 @@ class BackupList final : public QListWidget {
 // "Restore slot {n} from a backup": the slot's backups, newest first, one line each: "date time   XNAME (name)
 // N bytes". A line that cannot be chosen (an unreadable backup, or one of another XNAME) says why and is greyed
 // out. The list has the keyboard: the arrow keys move between the lines, Return (or Restore, or a double click)
-// restores the current one, Escape cancels. A line's text is made when it is first shown, so thousands of
-// backups open at once.
+// restores the current one, Escape cancels. The dialog opens with the newest backups read; the others are read in
+// batches while it is open (their lines wait, greyed, until then), and a line's text is made when it is first
+// shown, so a hundred thousand backups open at once.
 class RestoreDialog final : public QDialog {
     Q_OBJECT
   public:
@@ -32,12 +33,17 @@ class RestoreDialog final : public QDialog {
 
     static QString titleFor(int slotNumber);
 
-    RestoreDialog(int slotNumber, std::vector<BackupChoice> backups, PresetName presetName, QWidget* parent);
+    RestoreDialog(int slotNumber, RestoreChoices backups, PresetName presetName, QWidget* parent);
+
+    // How many backups are read in one go before the event loop runs again.
+    static constexpr int kBatch = 256;
 
     // The backup file of the chosen line, once the dialog was accepted.
     QString chosenPath() const { return m_chosen; }
     // The text of line `row`.
     QString lineText(int row) const;
+    // Every backup is read (tests wait for it).
+    bool allRead() const { return m_backups.readSoFar() == m_backups.size(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,10 +51,13 @@ class RestoreDialog final : public QDialog {
 
   private:
     void choose();
+    // Reads the next batch and shows its lines as they now are; again later while any is left.
+    void readBatch();
 
-    std::vector<BackupChoice> m_backups;
+    RestoreChoices m_backups;
     PresetName m_presetName;
     BackupList* m_list = nullptr;
     QPushButton* m_restore = nullptr;
     QString m_chosen;
+    bool m_userMoved = false; // the user moved the current line: reading more does not move it
 };
