@@ -15,6 +15,10 @@
 
 #include <system_error>
 
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#endif
+
 namespace {
 
 class FolderListing {
@@ -120,26 +124,41 @@ std::filesystem::path nativeFsPath(const QString& path) {
 
 Result<std::vector<FolderEntry>> listFolder(const QString& path) {
     using R = Result<std::vector<FolderEntry>>;
-    std::error_code error;
-    std::filesystem::directory_iterator it(nativeFsPath(path), error);
+    // The system's own listing: each entry's kind comes with its name (d_type), with no look-up per name.
+    DIR* folder = ::opendir(QFile::encodeName(path).constData());
+    if (!folder)
+        return R::failure(FolderListing::listFailure(path, systemErrorText(errno)));
     std::vector<FolderEntry> entries;
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().native()));
-        // The kind the listing carries (d_type): a link or an unknown kind stays so, without a look-up here.
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(folder);
+        if (!entry)
+            break;
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
         EntryKind kind = EntryKind::Unknown;
-        std::error_code kindError;
-        if (it->is_symlink(kindError))
-            kind = EntryKind::Symlink;
-        else if (it->is_regular_file(kindError))
+        switch (entry->d_type) {
+        case DT_REG:
             kind = EntryKind::Regular;
-        else if (it->is_directory(kindError))
+            break;
+        case DT_DIR:
             kind = EntryKind::Directory;
-        else if (!kindError && it->exists(kindError))
+            break;
+        case DT_LNK:
+            kind = EntryKind::Symlink;
+            break;
+        case DT_UNKNOWN:
+            break;
+        default:
             kind = EntryKind::Other;
-        entries.push_back({std::move(name), kind});
+        }
+        entries.push_back({QFile::decodeName(name), kind});
     }
-    if (error)
-        return R::failure(FolderListing::listFailure(path, systemText(error)));
+    const int error = errno;
+    ::closedir(folder);
+    if (error != 0)
+        return R::failure(FolderListing::listFailure(path, systemErrorText(error)));
     return R::success(std::move(entries));
 }
 

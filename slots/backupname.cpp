@@ -62,15 +62,13 @@ QString backupFileName(const QString& label, const BackupStamp& when) {
     return label + u'_' + stampText(when, u'-') + u".bak"_s;
 }
 
-std::optional<BackupName> parseBackupName(const QString& fileName) {
-    // Cheap for every name of a large folder: the shape first, the date only for a name of the right shape.
-    const qsizetype underscore = fileName.indexOf(u'_');
-    if (underscore < 2 || !fileName.endsWith(u".bak"_s))
+namespace {
+
+// The time stamp of a backup's name after its label and "_": "YYYY-MM-DD HH-MM-SS[.ffffff].bak" with a real date.
+std::optional<BackupStamp> stampAfterLabel(QStringView rest) {
+    if (!rest.endsWith(u".bak"))
         return std::nullopt;
-    const QStringView label = QStringView(fileName).first(underscore);
-    if (!asciiDigits(label) || (label.size() > 2 && label.front() == u'0'))
-        return std::nullopt;
-    const QStringView stamp = QStringView(fileName).sliced(underscore + 1).chopped(4);
+    const QStringView stamp = rest.chopped(4);
     if (stamp.size() != kSecondsStampSize && stamp.size() != kMicroStampSize)
         return std::nullopt;
     // "YYYY-MM-DD HH-MM-SS", ASCII digits only.
@@ -89,14 +87,31 @@ std::optional<BackupName> parseBackupName(const QString& fileName) {
         if (stamp[kSecondsStampSize] != u'.' || when.microseconds < 0)
             return std::nullopt;
     }
-    return BackupName{label.toString(), when};
+    return when;
+}
+
+bool isLabel(QStringView label) {
+    return label.size() >= 2 && asciiDigits(label) && !(label.size() > 2 && label.front() == u'0');
+}
+
+} // namespace
+
+std::optional<BackupName> parseBackupName(const QString& fileName) {
+    const qsizetype underscore = fileName.indexOf(u'_');
+    if (underscore < 0 || !isLabel(QStringView(fileName).first(underscore)))
+        return std::nullopt;
+    const auto when = stampAfterLabel(QStringView(fileName).sliced(underscore + 1));
+    if (!when)
+        return std::nullopt;
+    return BackupName{fileName.first(underscore), *when};
 }
 
 std::optional<BackupStamp> backupStampOf(const QString& fileName, const QString& label) {
-    const auto parsed = parseBackupName(fileName);
-    if (!parsed || parsed->label != label)
+    // One slot's backups among a folder of others': the label is checked first, without a copy.
+    if (fileName.size() <= label.size() || !fileName.startsWith(label) || fileName[label.size()] != u'_' ||
+        !isLabel(label))
         return std::nullopt;
-    return parsed->when;
+    return stampAfterLabel(QStringView(fileName).sliced(label.size() + 1));
 }
 
 QString backupTimeText(const BackupStamp& when) {

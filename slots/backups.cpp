@@ -12,19 +12,23 @@ Result<std::vector<SlotBackup>> listSlotBackups(const QString& folder, const QSt
     const auto entries = listFolder(presets);
     if (!entries)
         return R::failure(entries.error());
-    std::vector<SlotBackup> backups;
-    for (const FolderEntry& entry : *entries) {
-        const auto when = backupStampOf(entry.name, label);
-        if (!when)
-            continue;
-        SlotBackup backup;
-        backup.path = presets + u'/' + entry.name;
-        backup.fileName = entry.name;
-        backup.kind = entry.kind;
-        backup.when = *when;
-        backups.push_back(std::move(backup));
+    // Sorted as small keys, then moved once into their places: a folder may hold a hundred thousand of them.
+    struct Found {
+        BackupStamp when;
+        size_t entry;
+    };
+    std::vector<Found> found;
+    for (size_t i = 0; i < entries->size(); ++i)
+        if (const auto when = backupStampOf((*entries)[i].name, label))
+            found.push_back({*when, i});
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return b.when < a.when; });
+    std::vector<SlotBackup> backups(found.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+        const FolderEntry& entry = (*entries)[found[i].entry];
+        backups[i].fileName = entry.name;
+        backups[i].kind = entry.kind;
+        backups[i].when = found[i].when;
     }
-    std::sort(backups.begin(), backups.end(), [](const SlotBackup& a, const SlotBackup& b) { return b.when < a.when; });
     return R::success(std::move(backups));
 }
 

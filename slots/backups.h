@@ -11,9 +11,8 @@
 
 class HeadReader;
 
-// A backup file that an import left beside a slot file.
+// A backup file that an import left beside a slot file, in the "Presets" folder.
 struct SlotBackup {
-    QString path;
     QString fileName;
     EntryKind kind = EntryKind::Unknown; // as the listing gave it
     BackupStamp when;                    // from the file name

@@ -37,8 +37,8 @@ Result<RestoreChoices> RestoreChoices::list(const ProfileState& profile, int num
     choices.m_choices.reserve(backups->size());
     for (SlotBackup& backup : backups.value())
         choices.m_choices.push_back({std::move(backup), {}});
-    choices.m_reader = std::make_unique<HeadReader>(presetsFolder(profile.openFolderPath),
-                                                    slotfile::kRegionOffset + slotfile::kRegionSize);
+    choices.m_folder = presetsFolder(profile.openFolderPath);
+    choices.m_reader = std::make_unique<HeadReader>(choices.m_folder, slotfile::kRegionOffset + slotfile::kRegionSize);
     return R::success(std::move(choices));
 }
 

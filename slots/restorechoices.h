@@ -33,6 +33,7 @@ class RestoreChoices {
     int size() const { return static_cast<int>(m_choices.size()); }
     bool empty() const { return m_choices.empty(); }
     const BackupChoice& at(int row) const { return m_choices[static_cast<size_t>(row)]; }
+    QString pathOf(int row) const { return m_folder + u'/' + at(row).backup.fileName; }
     // Backups 0 .. readSoFar() - 1 are read.
     int readSoFar() const { return m_read; }
     // Reads the next `count` backups not read yet; gives the first row it read.
@@ -40,6 +41,7 @@ class RestoreChoices {
 
   private:
     RestoreChoices() = default;
+    QString m_folder; // the "Presets" folder
     std::vector<BackupChoice> m_choices;
     std::optional<QByteArray> m_slotXname; // the slot's XNAME field; none when the slot has no file
     QString m_slotXnameText;

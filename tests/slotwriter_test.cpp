@@ -259,7 +259,7 @@ TEST_F(Operations, slotThatLostItsFileCanBeRestoredFromItsBackups) {
     ASSERT_TRUE(choices && choices->size() == 1);
     choices.value().readMore(10);
     EXPECT_TRUE(choices->at(0).notRestorable.isEmpty());
-    const auto out = a.restore(choices->at(0).backup.path);
+    const auto out = a.restore(choices->pathOf(0));
     expectNoErrors(out);
     EXPECT_EQ(readFile(slot(u"05.bin"_s)), presetBytes("GTI", "kept", 5));
     EXPECT_EQ(backups(u"05"_s).size(), 1); // nothing to keep: no new backup

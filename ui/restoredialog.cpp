@@ -248,6 +248,6 @@ void RestoreDialog::choose() {
     if (row < 0 || row >= m_backups.readSoFar() || !m_backups.at(row).notRestorable.isEmpty() ||
         !m_list->currentItem()->isSelected())
         return;
-    m_chosen = m_backups.at(row).backup.path;
+    m_chosen = m_backups.pathOf(row);
     accept();
 }
