@@ -4,7 +4,9 @@
 // written (the save's fsync is held back by strace, so that the game's writer process writes in between).
 #include "formats/slotpresetfile.h"
 #include "slots/profilesession.h"
-#include "slots/slotwriter.h"
+#include "slots/slotimporter.h"
+#include "slots/slotsaver.h"
+#include "slots/slotwriterules.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"
@@ -66,7 +68,9 @@ TEST_F(TwoPieces, saveWritesNoNameIntoAPresetWhoseFirstPieceIsThere) {
     UserDirPaths dirs(at(u"work/Slotmark_userDirPaths.txt"_s));
     StartFolders folders(dirs);
     ProfileSession session(profile, registry, folders);
-    SlotWriter writer(session, registry, folders);
+    SlotWriteRules rules(session, registry);
+    SlotSaver saver(rules, folders);
+    SlotImporter importer(rules, folders);
     ASSERT_TRUE(session.openFilesFolder(at(u"profile"_s)).errors.isEmpty());
     session.loadSlot(3);
 
@@ -78,9 +82,9 @@ TEST_F(TwoPieces, saveWritesNoNameIntoAPresetWhoseFirstPieceIsThere) {
                          u"dd of=\"$1\" bs=72 seek=1 conv=notrunc status=none < \"$3\""_s,
                          u"game"_s, slot(), at(u"first.piece"_s), at(u"second.piece"_s)});
     ASSERT_TRUE(game.waitForReadyRead(30000)); // "first": the first piece is written, the game pauses
-    const auto check = writer.checkSave(u"Mine"_s);
+    const auto check = saver.checkSave(u"Mine"_s);
     if (check.target)
-        EXPECT_FALSE(writer.saveSlot(*check.target).errors.isEmpty());
+        EXPECT_FALSE(saver.saveSlot(*check.target).errors.isEmpty());
     else
         EXPECT_FALSE(check.refused.errors.isEmpty());
     game.write("go\n");

@@ -79,8 +79,8 @@ QPushButton* tabButton(QWidget* parent, const QString& name, const QString& text
 
 MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirPaths& dirs, Dialogs& dialogs,
                        QWidget* parent)
-    : QWidget(parent), m_folders(dirs), m_session(profile, registry, m_folders),
-      m_writer(m_session, registry, m_folders), m_names(m_session, registry), m_dialogs(dialogs),
+    : QWidget(parent), m_folders(dirs), m_session(profile, registry, m_folders), m_rules(m_session, registry),
+      m_saver(m_rules, m_folders), m_importer(m_rules, m_folders), m_names(m_session, registry), m_dialogs(dialogs),
       m_watch(new FolderWatch(this)),
       m_follower(new ChangeFollower(m_session, *m_watch, &ChangeFollower::steadyNow, this)) {
     setObjectName(u"mainWindow"_s);
@@ -432,13 +432,13 @@ void MainWindow::saveSlot() {
     if (!slotOperationAvailable())
         return;
     const auto hold = m_follower->hold();
-    const SlotWriter::SaveCheck check = m_writer.checkSave(m_nameEntry->text());
+    const SlotSaver::SaveCheck check = m_saver.checkSave(m_nameEntry->text());
     if (!check.target) {
         present(check.refused);
         return;
     }
     if (confirmTarget(*check.target, tr("Save slot")))
-        present(m_writer.saveSlot(*check.target));
+        present(m_saver.saveSlot(*check.target));
 }
 
 void MainWindow::saveSlotAs() {
@@ -446,7 +446,7 @@ void MainWindow::saveSlotAs() {
         return;
     const auto hold = m_follower->hold();
     // What the copy is made of is settled before any dialog: nothing the game writes meanwhile changes it.
-    const SlotWriter::SaveCheck check = m_writer.checkSave(m_nameEntry->text());
+    const SlotSaver::SaveCheck check = m_saver.checkSave(m_nameEntry->text());
     if (!check.target) {
         present(check.refused);
         return;
@@ -457,7 +457,7 @@ void MainWindow::saveSlotAs() {
     const QString path = m_dialogs.saveFile(this, tr("Save NFSMW preset as..."), FileFilters::savePreset(), target.name,
                                             u"bin"_s, m_folders.startFolder(UserDirPaths::kExportSlotDir));
     if (!path.isEmpty())
-        present(m_writer.saveSlotAs(target, path));
+        present(m_saver.saveSlotAs(target, path));
 }
 
 void MainWindow::importSlot() {
@@ -466,13 +466,13 @@ void MainWindow::importSlot() {
     if (!slotOperationAvailable())
         return;
     const auto hold = m_follower->hold();
-    const auto listed = m_writer.listedSlot();
+    const auto listed = m_importer.listedSlot();
     if (!listed)
         return;
     const QString chosen = m_dialogs.openFile(this, tr("Import preset"), FileFilters::importPreset(),
                                               m_folders.startFolder(UserDirPaths::kImportSlotDir));
     if (!chosen.isEmpty())
-        present(m_writer.importSlot(*listed, chosen, started));
+        present(m_importer.importSlot(*listed, chosen, started));
 }
 
 void MainWindow::restoreBackup() {
@@ -481,7 +481,7 @@ void MainWindow::restoreBackup() {
     if (!m_restoreBtn->isEnabled())
         return;
     const auto hold = m_follower->hold();
-    const auto listed = m_writer.listedSlot(true);
+    const auto listed = m_importer.listedSlot(true);
     if (!listed)
         return;
     auto backups = RestoreChoices::list(m_session.profile(), listed->slot);
@@ -502,7 +502,7 @@ void MainWindow::restoreBackup() {
     m_dialogs.runModal(dialog);
     const QString chosen = dialog.chosenPath();
     if (dialog.result() == QDialog::Accepted && !chosen.isEmpty())
-        present(m_writer.restoreBackup(*listed, chosen, started));
+        present(m_importer.restoreBackup(*listed, chosen, started));
 }
 
 void MainWindow::changeSerPresetXname() {
@@ -592,13 +592,13 @@ void MainWindow::importDroppedFiles(const QList<QUrl>& urls, int row) {
                       .arg(urls.constFirst().toDisplayString()));
         return;
     }
-    if (Status droppable = m_writer.checkDrop(path, row); !droppable) {
+    if (Status droppable = m_importer.checkDrop(path, row); !droppable) {
         showError(droppable.error());
         return;
     }
     // As a click on the line would: the slot is loaded into the name editor.
     m_presetList->selectionModel()->setCurrentIndex(m_presetLines->index(row), QItemSelectionModel::ClearAndSelect);
-    const auto listed = m_writer.listedSlot();
+    const auto listed = m_importer.listedSlot();
     if (slotOperationAvailable() && listed)
-        present(m_writer.importDropped(*listed, path, started));
+        present(m_importer.importDropped(*listed, path, started));
 }

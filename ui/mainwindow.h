@@ -2,7 +2,9 @@
 
 #include "slots/namestools.h"
 #include "slots/profilesession.h"
-#include "slots/slotwriter.h"
+#include "slots/slotimporter.h"
+#include "slots/slotsaver.h"
+#include "slots/slotwriterules.h"
 #include "store/startfolders.h"
 
 #include <QWidget>
@@ -25,8 +27,8 @@ struct ProfileState;
 
 // The single window: top bar (open, reload, folder label, tools), a message bar, the slot list beside the name
 // editor, the status line. It holds the widgets, asks its questions through the dialogs it was given and shows
-// what the operations below it did (the session, the slot writer, the names tools) and what the change follower
-// found. While a handler runs (and with it any dialog it opens), the change follower waits. Handlers take no
+// what the operations below it did (the session, the slot saver and importer, the names tools) and what the change
+// follower found. While a handler runs (and with it any dialog it opens), the change follower waits. Handlers take no
 // arguments.
 class MainWindow final : public QWidget {
     Q_OBJECT
@@ -85,7 +87,9 @@ class MainWindow final : public QWidget {
 
     StartFolders m_folders;
     ProfileSession m_session;
-    SlotWriter m_writer;
+    SlotWriteRules m_rules;
+    SlotSaver m_saver;
+    SlotImporter m_importer;
     NamesTools m_names;
     Dialogs& m_dialogs;
     FolderWatch* m_watch = nullptr;
