@@ -25,6 +25,10 @@ class UserDirPaths {
     // Sets one key (appended when missing) and writes the file.
     Status setAndSave(const QString& key, const QString& value);
 
+    // What the user should be told about the file since the last call, once (a hand edit that gives a key twice,
+    // the file kept aside under another name before a write); empty when nothing.
+    QString takeNotice() { return m_file.takeNotice(); }
+
     const OrderedStringMap& userDirPaths() const { return m_file.table(); }
     QString value(const QString& key) const { return m_file.table().value(key).value_or(QString()); }
 
