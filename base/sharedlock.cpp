@@ -58,6 +58,7 @@ std::map<QString, Taken>& taken() {
 }
 
 std::chrono::milliseconds g_wait{3000};
+SharedLock::WaitObserver g_observer;
 
 // The lock file made, none when the folder takes no lock file (counts as held), or why the lock cannot be had.
 struct Taking {
@@ -65,7 +66,8 @@ struct Taking {
     QString error;
 };
 
-Taking take(const QString& folder, const QString& path, std::chrono::milliseconds wait) {
+Taking take(const QString& folder, const QString& path, std::chrono::milliseconds wait,
+            const std::function<void()>& waiting) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + wait;
     // The lock file as last seen, and since when it has looked so: a holder touches it every second.
@@ -117,6 +119,7 @@ Taking take(const QString& folder, const QString& path, std::chrono::millisecond
         const Clock::time_point until = silent ? std::max(deadline, now - quiet + kStaleAfter + kPoll) : deadline;
         if (now >= until)
             return {std::nullopt, SharedLockText::busy(path, lockfile::holderOf(path), wait)};
+        waiting();
         std::this_thread::sleep_for(std::min<Clock::duration>(kPoll, until - now));
     }
 }
@@ -127,7 +130,14 @@ SharedLock::Hold SharedLock::hold(const QString& folder) {
     const QString key = QDir(folder).absolutePath();
     auto it = taken().find(key);
     if (it == taken().end()) {
-        Taking taking = take(key, key + u'/' + kFileName, g_wait);
+        bool waited = false;
+        Taking taking = take(key, key + u'/' + kFileName, g_wait, [&waited] {
+            waited = true;
+            if (g_observer)
+                g_observer(true);
+        });
+        if (waited && g_observer)
+            g_observer(false);
         if (!taking.error.isEmpty())
             return Hold(key, taking.error);
         it = taken().emplace(key, Taken{std::move(taking.held), 0}).first;
@@ -162,4 +172,8 @@ std::chrono::milliseconds SharedLock::waitTime() {
 
 void SharedLock::setWaitTime(std::chrono::milliseconds wait) {
     g_wait = wait;
+}
+
+void SharedLock::setWaitObserver(WaitObserver observer) {
+    g_observer = std::move(observer);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 // The lock that every Slotmark window and every copy of the program takes before it writes a slot file or one of
 // its JSON files: one lock file ("Slotmark.lock") in the folder written to. Under it an operation reads what it
@@ -46,4 +47,9 @@ class SharedLock {
 
     static std::chrono::milliseconds waitTime();
     static void setWaitTime(std::chrono::milliseconds wait);
+
+    // Told while hold() waits for another program: with true at every turn of the wait (a window shows that it
+    // waits and lets itself be drawn), and once with false when the wait is over. None by default.
+    using WaitObserver = std::function<void(bool waiting)>;
+    static void setWaitObserver(WaitObserver observer);
 };

@@ -54,12 +54,12 @@ OperationResult SlotImporter::importDropped(const ListedSlot& listed, const QStr
 }
 
 OperationResult SlotImporter::restoreBackup(const ListedSlot& listed, const QString& backupPath,
-                                          const BackupStamp& started) {
+                                            const BackupStamp& started) {
     return importInto(listed, backupPath, started, ImportKind::Restore);
 }
 
 OperationResult SlotImporter::importInto(const ListedSlot& listed, const QString& chosen, const BackupStamp& started,
-                                       ImportKind kind) {
+                                         ImportKind kind) {
     OperationResult out;
     const int number = listed.slot;
     const Slot* slot = m_rules.session().profile().slotAt(number);

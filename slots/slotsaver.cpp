@@ -112,4 +112,3 @@ OperationResult SlotSaver::saveSlotAs(const SaveTarget& target, const QString& p
         out.errors.append(problem);
     return out;
 }
-

@@ -34,6 +34,11 @@ bool SlotWriteRules::recordName(const QString& fingerprint, const QString& name,
         out.errors.append(recorded.error() + u"\n\n"_s +
                           tr("The name is kept until Slotmark closes and is written with the next name that can be "
                              "saved."));
+    // A hand-edited file kept aside before the write: the user is told where it is.
+    if (const QString notice = m_registry.takeNotice(); !notice.isEmpty()) {
+        out.noticeTitle = tr("Your preset names");
+        out.notice = notice;
+    }
     return recorded.ok();
 }
 

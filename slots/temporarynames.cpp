@@ -47,6 +47,6 @@ LeftoverSweep removeSlotFileLeftovers(const QString& presetsFolder) {
         if (point <= 0)
             return false;
         const QString backup = name.first(point).toString();
-        return backupLabelOf(backup).has_value() && isSaveFileTemporaryOf(name, backup);
+        return parseBackupName(backup).has_value() && isSaveFileTemporaryOf(name, backup);
     });
 }

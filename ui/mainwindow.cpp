@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "base/pathshortening.h"
+#include "base/sharedlock.h"
 #include "base/winpath.h"
 #include "slots/changefollower.h"
 #include "slots/folderwatch.h"
@@ -17,6 +18,7 @@
 #include "ui/tooltips.h"
 #include "ui/xnamedialog.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -100,10 +102,29 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
     m_watch->setObjectName(u"folderWatch"_s);
     m_follower->setObjectName(u"changeFollower"_s);
+    // Waiting for another window's lock: a busy pointer and a word on the status line, and the window is drawn.
+    SharedLock::setWaitObserver([this](bool waiting) { showLockWait(waiting); });
     connect(m_follower, &ChangeFollower::followed, this, &MainWindow::presentFollowed);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    SharedLock::setWaitObserver({});
+}
+
+void MainWindow::showLockWait(bool waiting) {
+    if (waiting && !m_waitingForLock) {
+        m_waitingForLock = true;
+        m_statusBeforeWait = m_statusLabel->text();
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_statusLabel->setText(tr("Waiting for another Slotmark window..."));
+    } else if (!waiting && m_waitingForLock) {
+        m_waitingForLock = false;
+        QApplication::restoreOverrideCursor();
+        m_statusLabel->setText(m_statusBeforeWait);
+    }
+    // Drawn while it waits; the user's input waits with the operation, and the change follower is held.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void MainWindow::buildControls() {
     auto* outer = new QGridLayout(this);
@@ -306,6 +327,8 @@ void MainWindow::present(const OperationResult& result) {
         loadSlot();
     }
     refreshEditorState();
+    for (const BarMessage& message : result.messages)
+        m_messageBar->post(message);
     for (const QString& error : result.errors)
         showError(error);
     if (!result.notice.isEmpty())

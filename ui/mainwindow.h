@@ -79,6 +79,7 @@ class MainWindow final : public QWidget {
     // Save slot and Save slot as: the question, when the slot holds another preset than the name was typed for.
     bool confirmTarget(const SaveTarget& target, const QString& title);
     void setNameEditorEnabled(bool enabled);
+    void showLockWait(bool waiting);
     bool slotOperationAvailable() const;
     void replaceSlotLines(const QStringList& lines);
     int selectedRow() const; // -1 when no line is selected
@@ -112,4 +113,6 @@ class MainWindow final : public QWidget {
     QLabel* m_statusLabel = nullptr;
 
     bool m_xnameToolRunning = false;
+    bool m_waitingForLock = false;
+    QString m_statusBeforeWait;
 };
