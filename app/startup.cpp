@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/appstate.h"
-#include "app/filesfolder.h"
+#include "app/datafolder.h"
 #include "translations/language.h"
 #include "ui/mainwindow.h"
 #include "ui/qtdialogs.h"
@@ -38,15 +38,15 @@ int runSlotmark(int& argc, char** argv) {
     QApplication::setStyle(new TooltipDelayStyle);
     installTranslations(app);
 
-    const FilesFolder files = chooseFilesFolder(QDir::currentPath());
-    AppState state(files.path);
+    const DataFolder data = chooseDataFolder(QDir::currentPath());
+    AppState state(data.path);
     // The only file read at start-up; a broken one is reported once the window is up.
     const Status dirsLoaded = state.dirs.loadUserDirPaths();
     QtDialogs dialogs;
     MainWindow window(state.profile, state.registry, state.dirs, dialogs);
     window.show();
-    if (files.fallback)
-        window.tellWhereFilesAreKept(QDir::currentPath(), files.path, files.firstUse);
+    if (data.fallback)
+        window.tellWhereFilesAreKept(QDir::currentPath(), data.path, data.firstUse);
     if (!dirsLoaded)
         window.reportUnusableDirPathsFile(dirsLoaded.error());
     return QApplication::exec();
