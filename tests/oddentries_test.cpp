@@ -86,8 +86,9 @@ TEST_F(OddEntries, hugeSparseSlotFileIsReadOnlyAsFarAsNeeded) {
     const Watchdog watchdog(20s, "opening a profile with a 2 GiB slot file");
     const qint64 before = bytesReadSoFar();
     const auto out = ops.openFolder(folder);
-    if (before >= 0)
+    if (before >= 0) {
         EXPECT_LT(bytesReadSoFar() - before, 1 << 20) << "the scan read far more than the 656 bytes it uses";
+    }
     EXPECT_TRUE(out.errors.isEmpty());
     EXPECT_EQ(profile.presetSlotList[1].file->fingerprint, slotfile::md5Hex(QByteArray(584, '\0')));
 }

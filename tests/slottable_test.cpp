@@ -126,8 +126,9 @@ TEST_F(Scan, readsOnlyTheFirst656BytesOfASlotFile) {
     put(u"00.bin"_s, presetBytes("CAR", "name", 1, 5000));
     const qint64 before = bytesReadSoFar();
     const ScanResult result = scan();
-    if (before >= 0)
+    if (before >= 0) {
         EXPECT_LT(bytesReadSoFar() - before, 5000) << "the whole file was read";
+    }
     ASSERT_EQ(result.table.size(), 1u);
     EXPECT_EQ(result.table[0].file->head, presetBytes("CAR", "name", 1, 5000).left(72));
     EXPECT_EQ(result.table[0].file->fingerprint, slotfile::fingerprint(presetBytes("CAR", "name", 1, 5000)));
