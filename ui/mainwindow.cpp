@@ -421,6 +421,10 @@ void MainWindow::tellWhereFilesAreKept(const QString& startFolder, const QString
     showStatus(tr("Your names are kept in %1").arg(displayPath(dataFolder, kStatusPathThreshold)));
 }
 
+void MainWindow::showBarMessage(const BarMessage& message) {
+    m_messageBar->post(message);
+}
+
 void MainWindow::reportUnusableDirPathsFile(const QString& reason) {
     if (const QString message = m_folders.unusableAtStart(reason); !message.isEmpty())
         showError(message);

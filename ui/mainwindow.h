@@ -58,6 +58,9 @@ class MainWindow final : public QWidget {
     // status line, and in a box the first time.
     void tellWhereFilesAreKept(const QString& startFolder, const QString& dataFolder, bool firstTime);
 
+    // A standing problem, in the message bar above the list.
+    void showBarMessage(const BarMessage& message);
+
     // Tells the user once per run that the remembered-directories file could not be read at start-up.
     void reportUnusableDirPathsFile(const QString& reason);
 
