@@ -148,6 +148,10 @@ Status JsonMapFile::keepAside(const FileStamp& stamp) {
 }
 
 Status JsonMapFile::set(const QString& key, const QString& value) {
+    // The file already holds it, as this program last read or wrote it: nothing to write (a reload of the same
+    // folder, a name saved again).
+    if (m_unwritten.size() == 0 && m_table.value(key) == value && m_known.exists() && !changedOnDisk())
+        return Status::success();
     m_unwritten.set(key, value);
     m_table.set(key, value);
     return write();
@@ -208,6 +212,10 @@ Status JsonMapFile::write() {
         return Status::failure(hold.error());
     if (Status refreshed = refresh(); !refreshed)
         return refreshed;
+    // The bytes the file holds now, when they are the text kept of it: a write that would give the same bytes
+    // is not made (nothing would change on disk but its time).
+    const bool unchangedOnDisk = m_known.exists() && !changedOnDisk() && m_text.has_value();
+    const QByteArray before = unchangedOnDisk ? m_text->bytes() : QByteArray();
     // The unwritten changes go into the text line by line; anything else is encoded whole.
     bool spliced = m_text.has_value();
     for (const auto& [key, value] : m_unwritten.entries()) {
@@ -218,6 +226,10 @@ Status JsonMapFile::write() {
     }
     if (!spliced || m_text->members() != m_table.size())
         m_text = MapText::encoded(m_table);
+    if (unchangedOnDisk && m_text->bytes() == before && m_toKeepAside != m_known) {
+        m_unwritten = {};
+        return Status::success();
+    }
     Status written = writeFileAtomically(m_path, m_text->bytes());
     if (written) {
         m_unwritten = {};

@@ -77,6 +77,8 @@ class JsonMapFile {
     bool changedOnDisk() const { return FileStamp::of(m_path) != m_known; }
 
     const OrderedStringMap& table() const { return m_table; }
+    // Changes a write could not take to the file yet.
+    bool hasUnwrittenChanges() const { return m_unwritten.size() > 0; }
     const QString& path() const { return m_path; }
     QString folder() const;
 
