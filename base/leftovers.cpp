@@ -2,6 +2,7 @@
 
 #include "base/fileio.h"
 #include "base/folderlisting.h"
+#include "base/result.h"
 #include "base/sharedlock.h"
 #include "base/winpath.h"
 
@@ -25,20 +26,16 @@ class LeftoverText {
 
 } // namespace
 
-LeftoverSweep removeLeftovers(const QString& folder, const std::function<bool(QStringView)>& isLeftover,
-                              std::chrono::seconds minAge) {
-    LeftoverSweep sweep;
-    const SharedLock::Hold hold = SharedLock::hold(folder);
-    if (!hold.ok()) {
-        sweep.problems.append(hold.error());
-        return sweep;
-    }
+namespace {
+
+// The entries of `folder` that look like leftovers old enough to go, by name, kind and age.
+Result<QStringList> oldLeftovers(const QString& folder, const std::function<bool(QStringView)>& isLeftover,
+                                 std::chrono::seconds minAge) {
     const auto entries = listFolder(folder);
-    if (!entries) {
-        sweep.problems.append(entries.error());
-        return sweep;
-    }
+    if (!entries)
+        return Result<QStringList>::failure(entries.error());
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    QStringList paths;
     for (const FolderEntry& entry : *entries) {
         if (entry.kind != EntryKind::Regular && entry.kind != EntryKind::Unknown)
             continue;
@@ -51,6 +48,36 @@ LeftoverSweep removeLeftovers(const QString& folder, const std::function<bool(QS
         // A time ahead of the clock counts as young.
         if (info.lastModified().toUTC().secsTo(now) < minAge.count())
             continue;
+        paths.append(path);
+    }
+    return Result<QStringList>::success(std::move(paths));
+}
+
+} // namespace
+
+LeftoverSweep removeLeftovers(const QString& folder, const std::function<bool(QStringView)>& isLeftover,
+                              std::chrono::seconds minAge) {
+    LeftoverSweep sweep;
+    // Most folders hold none: looking costs one listing, and the lock is taken only when there is something to
+    // remove (a writer that holds it meanwhile is not waited for in vain).
+    const auto seen = oldLeftovers(folder, isLeftover, minAge);
+    if (!seen || seen->isEmpty()) {
+        if (!seen)
+            sweep.problems.append(seen.error());
+        return sweep;
+    }
+    const SharedLock::Hold hold = SharedLock::hold(folder);
+    if (!hold.ok()) {
+        sweep.problems.append(hold.error());
+        return sweep;
+    }
+    // Under the lock, what is still there and still old.
+    const auto leftovers = oldLeftovers(folder, isLeftover, minAge);
+    if (!leftovers) {
+        sweep.problems.append(leftovers.error());
+        return sweep;
+    }
+    for (const QString& path : *leftovers) {
         QFile file(path);
         if (file.remove())
             sweep.removed.append(path);

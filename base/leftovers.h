@@ -21,7 +21,8 @@ struct LeftoverSweep {
 
 // Removes, under the folder's shared lock, each regular file directly in `folder` whose name `isLeftover` takes
 // and that nobody has written for `minAge`. Nothing else is touched: no other name, no folder, no link, nothing
-// younger, and nothing at all when the lock cannot be had.
+// younger, and nothing at all when the lock cannot be had. A folder without such a file is only listed: its lock
+// is neither taken nor waited for.
 LeftoverSweep removeLeftovers(const QString& folder, const std::function<bool(QStringView)>& isLeftover,
                               std::chrono::seconds minAge = kLeftoverAge);
 

@@ -144,6 +144,20 @@ TEST_F(Sweep, folderWhoseLockIsHeldElsewhereIsLeftAlone) {
     EXPECT_EQ(snapshot(cwd.path()), before);
 }
 
+TEST_F(Sweep, folderWithoutLeftoversIsNeitherLockedNorWaitedFor) {
+    leave(cwd.file(PresetRegistry::kFileName));
+    leave(cwd.file(PresetRegistry::kFileName + u".young1"_s), true);
+    QLockFile other(SharedLock::kFileName);
+    ASSERT_TRUE(other.tryLock(0));
+    SharedLock::setWaitTime(100ms);
+    const Watchdog watchdog(20s, "sweeping a folder without leftovers whose lock another program holds");
+    const auto before = snapshot(cwd.path());
+    const LeftoverSweep sweep = removeJsonFileLeftovers(cwd.path());
+    EXPECT_TRUE(sweep.removed.isEmpty());
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(u'\n').toStdString();
+    EXPECT_EQ(snapshot(cwd.path()), before);
+}
+
 TEST_F(Sweep, leftoverThatCannotBeRemovedIsNamedWithTheReason) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to leave a file of another user for the user nobody";
