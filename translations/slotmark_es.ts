@@ -50,11 +50,30 @@
     </message>
 </context>
 <context>
+    <name>FirstStartStatus</name>
+    <message>
+        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
+        <translation>Se encontró su perfil %1 (%2): ábralo desde el menú del botón «Abrir carpeta»</translation>
+    </message>
+    <message>
+        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
+        <translation>Perfiles encontrados: %1. Abra uno desde el menú del botón «Abrir carpeta»</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
+        <translation>No se encontró ningún perfil de NFSMW en %1: elija su carpeta de perfil con «Abrir carpeta»</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
+        <translation>No se encontró ningún perfil de NFSMW ni ninguna de las carpetas habituales del juego: elija su carpeta de perfil con «Abrir carpeta»</translation>
+    </message>
+</context>
+<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation>No se puede listar la carpeta %1:
+        <translation>No se puede leer el contenido de la carpeta %1:
 %2.</translation>
     </message>
 </context>
@@ -77,7 +96,7 @@
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>el valor de &quot;%1&quot; no es un texto</translation>
+        <translation>el valor de «%1» no es un texto</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
@@ -113,7 +132,7 @@
     </message>
     <message>
         <source>Open profile folder (Ctrl+O)</source>
-        <translation>Abrir carpeta de perfil (Ctrl+O)</translation>
+        <translation>Abrir carpeta de perfil (Control+O)</translation>
     </message>
     <message>
         <source>Reload folder</source>
@@ -121,7 +140,7 @@
     </message>
     <message>
         <source>Reload folder (Ctrl+R)</source>
-        <translation>Recargar carpeta (Ctrl+R)</translation>
+        <translation>Recargar carpeta (Control+R)</translation>
     </message>
     <message>
         <source>Tools...</source>
@@ -130,22 +149,6 @@
     <message>
         <source>Tools (Alt+T)</source>
         <translation>Herramientas (Alt+T)</translation>
-    </message>
-    <message>
-        <source>Change XNAME in serialized preset file...</source>
-        <translation>Cambiar XNAME en archivo de preajuste serializado...</translation>
-    </message>
-    <message>
-        <source>Merge names from file...</source>
-        <translation>Combinar nombres desde archivo...</translation>
-    </message>
-    <message>
-        <source>Export names...</source>
-        <translation>Exportar nombres...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Enter XNAME for the preset</source>
@@ -157,39 +160,23 @@
     </message>
     <message>
         <source>Save preset (Ctrl+S)</source>
-        <translation>Guardar preajuste (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save slot as...</source>
-        <translation>Guardar como...</translation>
+        <translation>Guardar preajuste (Control+S)</translation>
     </message>
     <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
-        <translation>Guardar ranura como... (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Import slot</source>
-        <translation>Importar ranura</translation>
+        <translation>Guardar ranura como... (Control+Mayúsculas+S)</translation>
     </message>
     <message>
         <source>Import preset (Ctrl+I)</source>
-        <translation>Importar preajuste (Ctrl+I)</translation>
-    </message>
-    <message>
-        <source>Restore backup...</source>
-        <translation>Restaurar copia...</translation>
+        <translation>Importar preajuste (Control+I)</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
-        <translation>Restaurar una copia de seguridad de esta ranura (Ctrl+B)</translation>
+        <translation>Restaurar una copia de seguridad de esta ranura (Control+B)</translation>
     </message>
     <message>
         <source>Ready</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>La ranura %1 cambió en el disco; se conserva el nombre que escribió</translation>
     </message>
     <message>
         <source>Error</source>
@@ -237,7 +224,7 @@ En su lugar, guarda los nombres de sus preajustes y las últimas carpetas usadas
     </message>
     <message>
         <source>Merge names from file</source>
-        <translation>Combinar nombres desde archivo</translation>
+        <translation>Combinar nombres de un archivo</translation>
     </message>
     <message>
         <source>Export names</source>
@@ -267,6 +254,81 @@ Software libre bajo la licencia MIT.</translation>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
         <translation>Solo se puede importar un archivo de este equipo; %1 no lo es.</translation>
     </message>
+    <message>
+        <source>&amp;Change XNAME in serialized preset file...</source>
+        <translation>&amp;Cambiar el XNAME de un archivo de preajuste serializado...</translation>
+    </message>
+    <message>
+        <source>Ctrl-Shift-C</source>
+        <comment>the keys of the XNAME tool, as its menu entry shows them</comment>
+        <translation>Control+Mayúsculas+C</translation>
+    </message>
+    <message>
+        <source>&amp;Merge names from file...</source>
+        <translation>Co&amp;mbinar nombres de un archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Export names...</source>
+        <translation>&amp;Exportar nombres...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de Slotmark</translation>
+    </message>
+    <message>
+        <source>&amp;Save slot</source>
+        <translation>&amp;Guardar ranura</translation>
+    </message>
+    <message>
+        <source>Save slot &amp;as...</source>
+        <translation>Guardar ranura &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Import slot</source>
+        <translation>&amp;Importar ranura</translation>
+    </message>
+    <message>
+        <source>&amp;Restore backup...</source>
+        <translation>&amp;Restaurar copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save slot as</source>
+        <translation>Guardar ranura como</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <source>Close this message</source>
+        <translation>Cerrar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>NamesTools</name>
+    <message>
+        <source>Merge names from file</source>
+        <translation>Combinar nombres de un archivo</translation>
+    </message>
+    <message>
+        <source>Names added: %1
+Kept, because you already had a name for the preset: %2
+Not usable: %3</source>
+        <translation>Nombres añadidos: %1
+Conservados, porque ya tenía un nombre para el preajuste: %2
+No utilizables: %3</translation>
+    </message>
+    <message>
+        <source>The first one not usable: %1.</source>
+        <translation>El primero no utilizable: %1.</translation>
+    </message>
+    <message>
+        <source>Names exported to %1</source>
+        <translation>Nombres exportados a %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetRegistry</name>
@@ -276,32 +338,74 @@ Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation>&quot;%1&quot; no es la huella de un preajuste</translation>
+        <translation>«%1» no es la huella de un preajuste</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation>el nombre &quot;%1&quot; tiene más de 32 caracteres o no es ASCII</translation>
+        <translation>el nombre «%1» tiene más de 32 caracteres o no es ASCII</translation>
     </message>
 </context>
 <context>
-    <name>ProfileOperations</name>
+    <name>ProfileFinder</name>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Proton (Steam app %1)</source>
+        <translation>Proton (aplicación de Steam %1)</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>Recently opened</source>
+        <translation>Abiertos recientemente</translation>
+    </message>
+    <message>
+        <source>Found on this computer</source>
+        <translation>Encontrados en este equipo</translation>
+    </message>
+    <message>
+        <source>No profile found: choose one with Open folder</source>
+        <translation>No se encontró ningún perfil: elija uno con «Abrir carpeta»</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSession</name>
     <message>
         <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Se abrió %1, la carpeta de perfil que contiene la carpeta &quot;Presets&quot; elegida</translation>
+        <translation>Se abrió %1, la carpeta de perfil que contiene la carpeta «Presets» elegida</translation>
     </message>
     <message>
         <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
 %1
 
 Please select another folder.</source>
-        <translation>La ruta de la carpeta seleccionada es demasiado larga para este sistema, por lo que no se puede abrir su carpeta &quot;Presets&quot;:
+        <translation>La ruta de la carpeta seleccionada es demasiado larga para este sistema, por lo que no se puede abrir su carpeta «Presets»:
 %1
 
 Por favor, seleccione otra carpeta.</translation>
     </message>
     <message>
         <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>No se encontró la carpeta &quot;Presets&quot; en la carpeta seleccionada; por favor, seleccione otra carpeta.</translation>
+        <translation>No se encontró la carpeta «Presets» en la carpeta seleccionada; por favor, seleccione otra carpeta.</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
@@ -324,53 +428,20 @@ Por favor, seleccione otra carpeta.</translation>
 %1</translation>
     </message>
     <message>
-        <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation>No se recuerdan las últimas carpetas usadas; todo lo demás funciona como siempre.</translation>
-    </message>
-    <message>
-        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation>Slotmark se inicia sin las carpetas recordadas. El archivo se conservará con otro nombre la próxima vez que se guarden.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>ningún archivo de preajuste</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>La ranura %1 cambió en el disco desde que se listó; ahora contiene: %2. No se escribió nada; la lista muestra ahora la ranura tal como está.</translation>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>La carpeta %1 ya no se puede leer (¿se retiró su unidad?). La lista muestra las ranuras como estaban; «Recargar carpeta» las vuelve a leer cuando la carpeta esté de nuevo disponible.</translation>
     </message>
     <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>El nombre se conserva hasta que se cierre Slotmark y se escribirá junto con el próximo nombre que se pueda guardar.</translation>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>La ranura %1 cambió en el disco; se conserva el nombre que escribió</translation>
     </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>No se puede guardar el nombre. </translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Ranura %1 guardada</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Ranura %1 guardada en %2</translation>
-    </message>
-    <message>
-        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation>%1 es una carpeta. Suelte un archivo de preajuste sobre la ranura a la que corresponde.</translation>
-    </message>
-    <message>
-        <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation>Suelte el archivo de preajuste sobre la línea de la ranura a la que corresponde.</translation>
-    </message>
-    <message>
-        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation>La ranura %1 está vacía. Solo se puede importar un preajuste en una ranura que ya contenga uno, con el mismo XNAME.</translation>
-    </message>
+</context>
+<context>
+    <name>RestoreChoices</name>
     <message>
         <source>unreadable: %1</source>
         <translation>ilegible: %1</translation>
@@ -378,42 +449,6 @@ Por favor, seleccione otra carpeta.</translation>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, no el %2 de la ranura</translation>
-    </message>
-    <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>La ranura %1 ya no tiene archivo de preajuste: %2 desapareció después de leerse la lista. No se importó nada; la lista muestra ahora la ranura tal como está.</translation>
-    </message>
-    <message>
-        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation>El archivo elegido %1 es el propio archivo de esta ranura. Elija otro preajuste para importar.</translation>
-    </message>
-    <message>
-        <source>%1 restored to slot %2</source>
-        <translation>%1 restaurado en la ranura %2</translation>
-    </message>
-    <message>
-        <source>%1 imported to slot %2</source>
-        <translation>%1 importado en la ranura %2</translation>
-    </message>
-    <message>
-        <source>Names added: %1
-Kept, because you already had a name for the preset: %2
-Not usable: %3</source>
-        <translation>Nombres añadidos: %1
-Conservados, porque ya tenía un nombre para el preajuste: %2
-No utilizables: %3</translation>
-    </message>
-    <message>
-        <source>The first one not usable: %1.</source>
-        <translation>El primero no utilizable: %1.</translation>
-    </message>
-    <message>
-        <source>Names exported to %1</source>
-        <translation>Nombres exportados a %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>La carpeta %1 ya no se puede leer (¿se retiró su unidad?). La lista muestra las ranuras como estaban; «Recargar carpeta» las vuelve a leer cuando la carpeta esté de nuevo disponible.</translation>
     </message>
 </context>
 <context>
@@ -439,8 +474,12 @@ No utilizables: %3</translation>
         <translation>Elija el preajuste que desea devolver a la ranura %1. Primero, el archivo actual de la ranura se conserva como una nueva copia de seguridad; la copia de seguridad elegida se queda donde está.</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>%1   being read...</source>
+        <translation>%1   leyendo...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
     </message>
 </context>
 <context>
@@ -489,7 +528,7 @@ No utilizables: %3</translation>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation>Un nombre de preajuste puede tener como máximo 32 caracteres, y solo caracteres ASCII (letras del alfabeto inglés, dígitos y signos de puntuación comunes).</translation>
+        <translation>Un nombre de preajuste puede tener como máximo 32 caracteres, y solo caracteres ASCII (letras sin tildes ni eñes, dígitos y signos de puntuación comunes).</translation>
     </message>
 </context>
 <context>
@@ -531,6 +570,96 @@ No utilizables: %3</translation>
     </message>
 </context>
 <context>
+    <name>SlotWriter</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>Otro programa (¿el juego?) está escribiendo la ranura %1 en este momento. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>El nombre se conserva hasta que se cierre Slotmark y se escribirá junto con el próximo nombre que se pueda guardar.</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>La ranura %1 cambió en el disco desde que se listó; ahora contiene: %2. No se escribió nada; la lista muestra ahora la ranura tal como está.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>ningún archivo de preajuste</translation>
+    </message>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>No se puede guardar el nombre. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>La ranura %1 contiene ahora %2, no el preajuste para el que se escribió este nombre (%3). ¿Guardar «%4» en ella?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>La ranura %1 cambió mientras se escribía el nombre: otro programa (¿el juego?) la escribió en ese mismo momento. No se registró el nombre; la lista muestra ahora la ranura tal como está.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Ranura %1 guardada</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Ranura %1 guardada en %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
+        <translation>%1 es una carpeta. Suelte un archivo de preajuste sobre la ranura a la que corresponde.</translation>
+    </message>
+    <message>
+        <source>Drop the preset file on the line of the slot it is for.</source>
+        <translation>Suelte el archivo de preajuste sobre la línea de la ranura a la que corresponde.</translation>
+    </message>
+    <message>
+        <source>Slot %1 cannot be read (%2: %3), so nothing can be imported into it.</source>
+        <translation>No se puede leer la ranura %1 (%2: %3), así que no se puede importar nada en ella.</translation>
+    </message>
+    <message>
+        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
+        <translation>La ranura %1 está vacía. Solo se puede importar un preajuste en una ranura que ya contenga uno, con el mismo XNAME.</translation>
+    </message>
+    <message>
+        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
+        <translation>La ranura %1 ya no tiene archivo de preajuste: %2 desapareció después de leerse la lista. No se importó nada; la lista muestra ahora la ranura tal como está.</translation>
+    </message>
+    <message>
+        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
+        <translation>El archivo elegido %1 es el propio archivo de esta ranura. Elija otro preajuste para importar.</translation>
+    </message>
+    <message>
+        <source>%1 restored to slot %2</source>
+        <translation>%1 restaurado en la ranura %2</translation>
+    </message>
+    <message>
+        <source>%1 imported to slot %2</source>
+        <translation>%1 importado en la ranura %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFolders</name>
+    <message>
+        <source>The last used folders are not remembered; everything else works as usual.</source>
+        <translation>No se recuerdan las últimas carpetas usadas; todo lo demás funciona como siempre.</translation>
+    </message>
+    <message>
+        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
+        <translation>Slotmark se inicia sin las carpetas recordadas. El archivo se conservará con otro nombre la próxima vez que se guarden.</translation>
+    </message>
+</context>
+<context>
+    <name>TextLocale</name>
+    <message>
+        <source>en</source>
+        <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
+        <translation>es</translation>
+    </message>
+</context>
+<context>
     <name>XnameDialog</name>
     <message>
         <source>Change serialized preset XNAME</source>
@@ -561,20 +690,20 @@ No utilizables: %3</translation>
         <translation>Nuevo pvehicle:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Save NFSMW serialized preset as...</source>
         <translation>Guardar preajuste serializado de NFSMW como...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

@@ -50,11 +50,30 @@
     </message>
 </context>
 <context>
+    <name>FirstStartStatus</name>
+    <message>
+        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
+        <translation>Votre profil %1 a été trouvé (%2) : ouvrez-le depuis le menu du bouton « Ouvrir un dossier »</translation>
+    </message>
+    <message>
+        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
+        <translation>Profils trouvés : %1. Ouvrez-en un depuis le menu du bouton « Ouvrir un dossier »</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
+        <translation>Aucun profil NFSMW trouvé dans %1 : choisissez votre dossier de profil avec « Ouvrir un dossier »</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
+        <translation>Aucun profil NFSMW trouvé, et aucun des dossiers habituels du jeu n&apos;est présent : choisissez votre dossier de profil avec « Ouvrir un dossier »</translation>
+    </message>
+</context>
+<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation>Impossible de lister le dossier %1 :
+        <translation>Impossible de lire le contenu du dossier %1 :
 %2.</translation>
     </message>
 </context>
@@ -77,7 +96,7 @@
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>la valeur de &quot;%1&quot; n&apos;est pas un texte</translation>
+        <translation>la valeur de « %1 » n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
@@ -132,22 +151,6 @@
         <translation>Outils (Alt+T)</translation>
     </message>
     <message>
-        <source>Change XNAME in serialized preset file...</source>
-        <translation>Modifier le XNAME d&apos;un fichier de préréglage sérialisé...</translation>
-    </message>
-    <message>
-        <source>Merge names from file...</source>
-        <translation>Fusionner les noms d&apos;un fichier...</translation>
-    </message>
-    <message>
-        <source>Export names...</source>
-        <translation>Exporter les noms...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>À propos...</translation>
-    </message>
-    <message>
         <source>Enter XNAME for the preset</source>
         <translation>Saisissez le XNAME du préréglage</translation>
     </message>
@@ -160,36 +163,20 @@
         <translation>Enregistrer le préréglage (Ctrl+S)</translation>
     </message>
     <message>
-        <source>Save slot as...</source>
-        <translation>Enregistrer l&apos;emplacement sous...</translation>
-    </message>
-    <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
-        <translation>Enregistrer l&apos;emplacement sous... (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Import slot</source>
-        <translation>Importer l&apos;emplacement</translation>
+        <translation>Enregistrer l&apos;emplacement sous... (Ctrl+Maj+S)</translation>
     </message>
     <message>
         <source>Import preset (Ctrl+I)</source>
         <translation>Importer un préréglage (Ctrl+I)</translation>
     </message>
     <message>
-        <source>Restore backup...</source>
-        <translation>Restaurer une sauvegarde...</translation>
-    </message>
-    <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
-        <translation>Restaurer une sauvegarde de cet emplacement (Ctrl+B)</translation>
+        <translation>Restaurer une copie de sauvegarde de cet emplacement (Ctrl+B)</translation>
     </message>
     <message>
         <source>Ready</source>
         <translation>Prêt</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>L&apos;emplacement %1 a été modifié sur le disque ; le nom saisi est conservé</translation>
     </message>
     <message>
         <source>Error</source>
@@ -229,7 +216,7 @@ Il conserve donc vos noms de préréglages et les derniers dossiers utilisés da
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>L&apos;emplacement %1 n&apos;a encore aucune sauvegarde. &quot;Importer l&apos;emplacement&quot; conserve le préréglage remplacé comme sauvegarde à côté du fichier de l&apos;emplacement ; ces sauvegardes sont listées ici.</translation>
+        <translation>L&apos;emplacement %1 n&apos;a encore aucune copie de sauvegarde. « Importer l&apos;emplacement » conserve le préréglage qu&apos;il remplace comme copie de sauvegarde à côté du fichier de l&apos;emplacement ; ces copies sont listées ici.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
@@ -267,133 +254,64 @@ Logiciel libre sous licence MIT.</translation>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
         <translation>Seul un fichier présent sur cet ordinateur peut être importé ; %1 n&apos;en est pas un.</translation>
     </message>
+    <message>
+        <source>&amp;Change XNAME in serialized preset file...</source>
+        <translation>&amp;Modifier le XNAME d&apos;un fichier de préréglage sérialisé...</translation>
+    </message>
+    <message>
+        <source>Ctrl-Shift-C</source>
+        <comment>the keys of the XNAME tool, as its menu entry shows them</comment>
+        <translation>Ctrl+Maj+C</translation>
+    </message>
+    <message>
+        <source>&amp;Merge names from file...</source>
+        <translation>&amp;Fusionner les noms d&apos;un fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;Export names...</source>
+        <translation>&amp;Exporter les noms...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos de Slotmark</translation>
+    </message>
+    <message>
+        <source>&amp;Save slot</source>
+        <translation>&amp;Enregistrer l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>Save slot &amp;as...</source>
+        <translation>Enregistrer l&apos;emplacement &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Import slot</source>
+        <translation>&amp;Importer l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>&amp;Restore backup...</source>
+        <translation>&amp;Restaurer une copie de sauvegarde...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save slot as</source>
+        <translation>Enregistrer l&apos;emplacement sous</translation>
+    </message>
 </context>
 <context>
-    <name>PresetRegistry</name>
+    <name>MessageBar</name>
     <message>
-        <source>The file %1 is not a names file: %2.</source>
-        <translation>Le fichier %1 n&apos;est pas un fichier des noms : %2.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation>&quot;%1&quot; n&apos;est pas l&apos;empreinte d&apos;un préréglage</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation>le nom &quot;%1&quot; dépasse 32 caractères ou n&apos;est pas en ASCII</translation>
+        <source>Close this message</source>
+        <translation>Fermer ce message</translation>
     </message>
 </context>
 <context>
-    <name>ProfileOperations</name>
+    <name>NamesTools</name>
     <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>%1 ouvert, le dossier de profil qui contient le dossier &quot;Presets&quot; choisi</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Le chemin du dossier sélectionné est trop long pour ce système ; son dossier &quot;Presets&quot; ne peut donc pas être ouvert :
-%1
-
-Veuillez sélectionner un autre dossier.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>Dossier &quot;Presets&quot; introuvable dans le dossier sélectionné, veuillez sélectionner un autre dossier.</translation>
-    </message>
-    <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark continue avec les noms qu&apos;il a déjà. Avant d&apos;enregistrer un nom la prochaine fois, il conservera ce fichier à côté, sous un autre nom.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Aucun emplacement ne peut être affiché tant que le dossier ne peut pas être lu ; &quot;Recharger le dossier&quot; réessaie.</translation>
-    </message>
-    <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Ces fichiers d&apos;emplacement ne peuvent pas être lus ; leurs emplacements sont donc inutilisables :
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>Certains emplacements ont plus d&apos;un fichier :
-%1</translation>
-    </message>
-    <message>
-        <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation>Les derniers dossiers utilisés ne sont pas mémorisés ; tout le reste fonctionne normalement.</translation>
-    </message>
-    <message>
-        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation>Slotmark démarre sans les dossiers mémorisés. Le fichier sera conservé sous un autre nom lors de leur prochain enregistrement.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>aucun fichier de préréglage</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>L&apos;emplacement %1 a été modifié sur le disque depuis son affichage dans la liste ; il contient maintenant : %2. Rien n&apos;a été écrit ; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
-    </message>
-    <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>Le nom est conservé jusqu&apos;à la fermeture de Slotmark et sera écrit avec le prochain nom qui pourra être enregistré.</translation>
-    </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>Le nom ne peut pas être enregistré. </translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Emplacement %1 enregistré</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Emplacement %1 enregistré dans %2</translation>
-    </message>
-    <message>
-        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation>%1 est un dossier. Déposez un seul fichier de préréglage sur l&apos;emplacement auquel il est destiné.</translation>
-    </message>
-    <message>
-        <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation>Déposez le fichier de préréglage sur la ligne de l&apos;emplacement auquel il est destiné.</translation>
-    </message>
-    <message>
-        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation>L&apos;emplacement %1 est vide. Un préréglage ne peut être importé que dans un emplacement qui en contient déjà un, avec le même XNAME.</translation>
-    </message>
-    <message>
-        <source>unreadable: %1</source>
-        <translation>illisible : %1</translation>
-    </message>
-    <message>
-        <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation>XNAME %1 au lieu de %2 comme l&apos;emplacement</translation>
-    </message>
-    <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>L&apos;emplacement %1 n&apos;a plus de fichier de préréglage : %2 a disparu depuis la lecture de la liste. Rien n&apos;a été importé ; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
-    </message>
-    <message>
-        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation>Le fichier choisi %1 est le propre fichier de cet emplacement. Choisissez un autre préréglage à importer.</translation>
-    </message>
-    <message>
-        <source>%1 restored to slot %2</source>
-        <translation>%1 restauré dans l&apos;emplacement %2</translation>
-    </message>
-    <message>
-        <source>%1 imported to slot %2</source>
-        <translation>%1 importé dans l&apos;emplacement %2</translation>
+        <source>Merge names from file</source>
+        <translation>Fusionner les noms d&apos;un fichier</translation>
     </message>
     <message>
         <source>Names added: %1
@@ -411,16 +329,133 @@ Inutilisables : %3</translation>
         <source>Names exported to %1</source>
         <translation>Noms exportés vers %1</translation>
     </message>
+</context>
+<context>
+    <name>PresetRegistry</name>
+    <message>
+        <source>The file %1 is not a names file: %2.</source>
+        <translation>Le fichier %1 n&apos;est pas un fichier de noms : %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
+        <translation>« %1 » n&apos;est pas l&apos;empreinte d&apos;un préréglage</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
+        <translation>le nom « %1 » dépasse 32 caractères ou n&apos;est pas en ASCII</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFinder</name>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Proton (Steam app %1)</source>
+        <translation>Proton (application Steam %1)</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris : %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>Recently opened</source>
+        <translation>Ouverts récemment</translation>
+    </message>
+    <message>
+        <source>Found on this computer</source>
+        <translation>Trouvés sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>No profile found: choose one with Open folder</source>
+        <translation>Aucun profil trouvé : choisissez-en un avec « Ouvrir un dossier »</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSession</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>%1 ouvert, le dossier de profil qui contient le dossier « Presets » choisi</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Le chemin du dossier sélectionné est trop long pour ce système ; son dossier « Presets » ne peut donc pas être ouvert :
+%1
+
+Veuillez sélectionner un autre dossier.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>Dossier « Presets » introuvable dans le dossier sélectionné, veuillez sélectionner un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>Slotmark continue avec les noms qu&apos;il a déjà. Avant d&apos;enregistrer un nom la prochaine fois, il conservera ce fichier à côté, sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Aucun emplacement ne peut être affiché tant que le dossier ne peut pas être lu ; « Recharger le dossier » réessaie.</translation>
+    </message>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Ces fichiers d&apos;emplacement ne peuvent pas être lus ; leurs emplacements sont donc inutilisables :
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>Certains emplacements ont plus d&apos;un fichier :
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Le dossier %1 ne peut plus être lu (son lecteur a-t-il été retiré ?). La liste affiche les emplacements tels qu&apos;ils étaient ; &quot;Recharger le dossier&quot; les relira dès que le dossier sera de nouveau disponible.</translation>
+        <translation>Le dossier %1 ne peut plus être lu (son lecteur a-t-il été retiré ?). La liste affiche les emplacements tels qu&apos;ils étaient ; « Recharger le dossier » les relira dès que le dossier sera de nouveau disponible.</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>L&apos;emplacement %1 a été modifié sur le disque ; le nom saisi est conservé</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreChoices</name>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>XNAME %1, not the slot&apos;s %2</source>
+        <translation>XNAME %1, alors que l&apos;emplacement a %2</translation>
     </message>
 </context>
 <context>
     <name>RestoreDialog</name>
     <message>
         <source>Restore slot %1 from a backup</source>
-        <translation>Restaurer l&apos;emplacement %1 depuis une sauvegarde</translation>
+        <translation>Restaurer l&apos;emplacement %1 depuis une copie de sauvegarde</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
@@ -432,15 +467,19 @@ Inutilisables : %3</translation>
     </message>
     <message>
         <source>cannot be restored: %1</source>
-        <translation>ne peut pas être restauré : %1</translation>
+        <translation>ne peut pas être restaurée : %1</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation>Choisissez le préréglage à remettre dans l&apos;emplacement %1. Le fichier actuel de l&apos;emplacement est d&apos;abord conservé comme nouvelle sauvegarde ; la sauvegarde choisie reste où elle est.</translation>
+        <translation>Choisissez le préréglage à remettre dans l&apos;emplacement %1. Le fichier actuel de l&apos;emplacement est d&apos;abord conservé comme nouvelle copie de sauvegarde ; la copie choisie reste où elle est.</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
+        <source>%1   being read...</source>
+        <translation>%1   lecture en cours...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
     </message>
 </context>
 <context>
@@ -489,7 +528,7 @@ Inutilisables : %3</translation>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation>Un nom de préréglage peut contenir au plus 32 caractères, et uniquement des caractères ASCII (lettres sans accents, chiffres et ponctuation courante).</translation>
+        <translation>Un nom de préréglage peut contenir au plus 32 caractères, et uniquement des caractères ASCII (lettres latines sans accents, chiffres et ponctuation courante).</translation>
     </message>
 </context>
 <context>
@@ -531,6 +570,96 @@ Inutilisables : %3</translation>
     </message>
 </context>
 <context>
+    <name>SlotWriter</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>Un autre programme (le jeu ?) est en train d&apos;écrire l&apos;emplacement %1. Rien n&apos;a été écrit ; veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>Le nom est conservé jusqu&apos;à la fermeture de Slotmark et sera écrit avec le prochain nom qui pourra être enregistré.</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>L&apos;emplacement %1 a été modifié sur le disque depuis son affichage dans la liste ; il contient maintenant : %2. Rien n&apos;a été écrit ; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>aucun fichier de préréglage</translation>
+    </message>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>Le nom ne peut pas être enregistré. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>L&apos;emplacement %1 contient maintenant %2, et non le préréglage pour lequel ce nom a été saisi (%3). Y enregistrer « %4 » ?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>L&apos;emplacement %1 a été modifié pendant l&apos;écriture du nom : un autre programme (le jeu ?) l&apos;a écrit au même moment. Le nom n&apos;a pas été enregistré ; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Emplacement %1 enregistré</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Emplacement %1 enregistré dans %2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
+        <translation>%1 est un dossier. Déposez un seul fichier de préréglage sur l&apos;emplacement auquel il est destiné.</translation>
+    </message>
+    <message>
+        <source>Drop the preset file on the line of the slot it is for.</source>
+        <translation>Déposez le fichier de préréglage sur la ligne de l&apos;emplacement auquel il est destiné.</translation>
+    </message>
+    <message>
+        <source>Slot %1 cannot be read (%2: %3), so nothing can be imported into it.</source>
+        <translation>L&apos;emplacement %1 ne peut pas être lu (%2 : %3) ; rien ne peut donc y être importé.</translation>
+    </message>
+    <message>
+        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
+        <translation>L&apos;emplacement %1 est vide. Un préréglage ne peut être importé que dans un emplacement qui en contient déjà un, avec le même XNAME.</translation>
+    </message>
+    <message>
+        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
+        <translation>L&apos;emplacement %1 n&apos;a plus de fichier de préréglage : %2 a disparu depuis la lecture de la liste. Rien n&apos;a été importé ; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
+    </message>
+    <message>
+        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
+        <translation>Le fichier choisi %1 est le propre fichier de cet emplacement. Choisissez un autre préréglage à importer.</translation>
+    </message>
+    <message>
+        <source>%1 restored to slot %2</source>
+        <translation>%1 restauré dans l&apos;emplacement %2</translation>
+    </message>
+    <message>
+        <source>%1 imported to slot %2</source>
+        <translation>%1 importé dans l&apos;emplacement %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFolders</name>
+    <message>
+        <source>The last used folders are not remembered; everything else works as usual.</source>
+        <translation>Les derniers dossiers utilisés ne sont pas mémorisés ; tout le reste fonctionne normalement.</translation>
+    </message>
+    <message>
+        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
+        <translation>Slotmark démarre sans les dossiers mémorisés. Le fichier sera conservé sous un autre nom lors de leur prochain enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>TextLocale</name>
+    <message>
+        <source>en</source>
+        <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
     <name>XnameDialog</name>
     <message>
         <source>Change serialized preset XNAME</source>
@@ -561,20 +690,20 @@ Inutilisables : %3</translation>
         <translation>Nouveau pvehicle :</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Save NFSMW serialized preset as...</source>
         <translation>Enregistrer le préréglage sérialisé NFSMW sous...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
