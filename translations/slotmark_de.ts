@@ -323,7 +323,7 @@ Nicht verwendbar: %3</translation>
     </message>
     <message>
         <source>The first one not usable: %1.</source>
-        <translation>Der erste nicht verwendbare: %1.</translation>
+        <translation>Der erste nicht verwendbare Eintrag: %1.</translation>
     </message>
     <message>
         <source>Names exported to %1</source>
@@ -521,7 +521,7 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation>Ein anderes Slotmark-Fenster (Prozess %1 auf %2) schreibt dieselben Dateien und hielt die Sperrdatei %3 auch nach %4 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
+        <translation>Ein anderes Slotmark-Fenster (Prozess %1 auf %2) schreibt gerade dieselben Dateien und hielt die Sperrdatei %3 auch nach %4 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
 </context>
 <context>

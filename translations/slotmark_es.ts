@@ -220,7 +220,7 @@ En su lugar, guarda los nombres de sus preajustes y las últimas carpetas usadas
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation>Abrir su preajuste serializado</translation>
+        <translation>Abrir el preajuste serializado</translation>
     </message>
     <message>
         <source>Merge names from file</source>
@@ -241,14 +241,14 @@ Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
         <translation>Slotmark v%1 
-Etiqueta, guarda, exporta e importa los preajustes de coches de las ranuras de un perfil de NFSMW.
+Nombra, guarda, exporta e importa los preajustes de coches de las ranuras de un perfil de NFSMW.
 Escrito por los desarrolladores de Slotmark.
 
 Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>Se soltaron %1 archivos. Suelte un solo archivo de preajuste cada vez sobre la ranura a la que corresponde.</translation>
+        <translation>Se soltaron %1 archivos. Suelte un solo archivo de preajuste a la vez sobre la ranura que le corresponde.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
@@ -663,7 +663,7 @@ Por favor, seleccione otra carpeta.</translation>
     <name>XnameDialog</name>
     <message>
         <source>Change serialized preset XNAME</source>
-        <translation>Cambiar XNAME de preajuste serializado</translation>
+        <translation>Cambiar el XNAME de un preajuste serializado</translation>
     </message>
     <message>
         <source>Current XNAME/MODEL: %1</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Slotmark names</source>
-        <translation>Noms Slotmark</translation>
+        <translation>Noms de Slotmark</translation>
     </message>
     <message>
         <source>All files</source>
@@ -220,7 +220,7 @@ Il conserve donc vos noms de préréglages et les derniers dossiers utilisés da
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation>Ouvrir votre préréglage sérialisé</translation>
+        <translation>Ouvrir le préréglage sérialisé</translation>
     </message>
     <message>
         <source>Merge names from file</source>
@@ -391,7 +391,7 @@ Inutilisables : %3</translation>
     <name>ProfileSession</name>
     <message>
         <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>%1 ouvert, le dossier de profil qui contient le dossier « Presets » choisi</translation>
+        <translation>Dossier de profil %1 ouvert : il contient le dossier « Presets » choisi</translation>
     </message>
     <message>
         <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
@@ -409,11 +409,11 @@ Veuillez sélectionner un autre dossier.</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark continue avec les noms qu&apos;il a déjà. Avant d&apos;enregistrer un nom la prochaine fois, il conservera ce fichier à côté, sous un autre nom.</translation>
+        <translation>Slotmark continue avec les noms qu&apos;il connaît déjà. Avant d&apos;enregistrer le prochain nom, il conservera ce fichier à côté, sous un autre nom.</translation>
     </message>
     <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Aucun emplacement ne peut être affiché tant que le dossier ne peut pas être lu ; « Recharger le dossier » réessaie.</translation>
+        <translation>Aucun emplacement ne peut être affiché tant que le dossier ne peut pas être lu ; « Recharger le dossier » permet de réessayer.</translation>
     </message>
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
@@ -521,7 +521,7 @@ Veuillez sélectionner un autre dossier.</translation>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation>Une autre fenêtre de Slotmark (processus %1 sur %2) écrit dans les mêmes fichiers et détenait encore le fichier de verrou %3 après %4 secondes. Rien n&apos;a été écrit ; veuillez réessayer dans un instant.</translation>
+        <translation>Une autre fenêtre de Slotmark (processus %1 sur %2) écrit dans les mêmes fichiers et détenait encore le fichier de verrouillage %3 après %4 secondes. Rien n&apos;a été écrit ; veuillez réessayer dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -562,7 +562,7 @@ Veuillez sélectionner un autre dossier.</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>
-        <translation>L&apos;emplacement %1 a %2 ; %3 est utilisé.</translation>
+        <translation>L&apos;emplacement %1 a les fichiers %2 ; c&apos;est %3 qui est utilisé.</translation>
     </message>
     <message>
         <source> and </source>
@@ -629,7 +629,7 @@ Veuillez sélectionner un autre dossier.</translation>
     </message>
     <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation>Le fichier choisi %1 est le propre fichier de cet emplacement. Choisissez un autre préréglage à importer.</translation>
+        <translation>Le fichier choisi, %1, est le fichier même de cet emplacement. Choisissez un autre préréglage à importer.</translation>
     </message>
     <message>
         <source>%1 restored to slot %2</source>

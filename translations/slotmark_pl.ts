@@ -116,7 +116,7 @@
     <message>
         <source>Cannot keep the unusable file %1 as %2:
 %3.</source>
-        <translation>Nie można zachować nieużytecznego pliku %1 jako %2:
+        <translation>Nie można zachować bezużytecznego pliku %1 jako %2:
 %3.</translation>
     </message>
 </context>
@@ -241,7 +241,7 @@ Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
         <translation>Slotmark v%1 
-Oznacza, zapisuje, eksportuje i importuje presety samochodów w slotach profilu NFSMW.
+Nadaje nazwy presetom samochodów w slotach profilu NFSMW, zapisuje je, eksportuje i importuje.
 Autorzy: twórcy Slotmark.
 
 Wolne oprogramowanie na licencji MIT.</translation>
@@ -405,7 +405,7 @@ Wybierz inny folder.</translation>
     </message>
     <message>
         <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>W wybranym folderze nie znaleziono folderu „Presets”, wybierz inny folder.</translation>
+        <translation>W wybranym folderze nie znaleziono folderu „Presets”. Wybierz inny folder.</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
@@ -547,7 +547,7 @@ Wybierz inny folder.</translation>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation>Preset ma inny XNAME niż slot, wybierz preset o tym samym XNAME co slot.</translation>
+        <translation>Preset ma inny XNAME niż slot. Wybierz preset o tym samym XNAME co slot.</translation>
     </message>
 </context>
 <context>
@@ -605,7 +605,7 @@ Wybierz inny folder.</translation>
     </message>
     <message>
         <source>Slot %1 saved to %2</source>
-        <translation>Zapisano slot %1 do %2</translation>
+        <translation>Zapisano slot %1 jako %2</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>

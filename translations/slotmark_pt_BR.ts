@@ -220,7 +220,7 @@ Em vez disso, ele guarda os nomes das suas predefinições e as últimas pastas 
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation>Abrir sua predefinição serializada</translation>
+        <translation>Abrir predefinição serializada</translation>
     </message>
     <message>
         <source>Merge names from file</source>
@@ -241,7 +241,7 @@ Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
         <translation>Slotmark v%1 
-Rotula, salva, exporta e importa as predefinições de carros nos slots de um perfil do NFSMW.
+Nomeia, salva, exporta e importa as predefinições de carros nos slots de um perfil do NFSMW.
 Escrito pelos desenvolvedores do Slotmark.
 
 Software livre sob a Licença MIT.</translation>
@@ -252,7 +252,7 @@ Software livre sob a Licença MIT.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Só é possível importar um arquivo deste computador; %1 não é um.</translation>
+        <translation>Só é possível importar arquivos deste computador; %1 não é um deles.</translation>
     </message>
     <message>
         <source>&amp;Change XNAME in serialized preset file...</source>
@@ -391,7 +391,7 @@ Inutilizáveis: %3</translation>
     <name>ProfileSession</name>
     <message>
         <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Foi aberta %1, a pasta do perfil que contém a pasta “Presets” escolhida</translation>
+        <translation>Pasta do perfil %1 aberta: ela contém a pasta “Presets” escolhida</translation>
     </message>
     <message>
         <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
@@ -562,7 +562,7 @@ Por favor, selecione outra pasta.</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>
-        <translation>O slot %1 tem %2; o usado é %3.</translation>
+        <translation>O slot %1 tem %2; o arquivo usado é %3.</translation>
     </message>
     <message>
         <source> and </source>
@@ -625,7 +625,7 @@ Por favor, selecione outra pasta.</translation>
     </message>
     <message>
         <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>O slot %1 não tem mais arquivo de predefinição: %2 não existe mais desde que a lista foi lida. Nada foi importado; a lista agora mostra o slot como ele está.</translation>
+        <translation>O slot %1 não tem mais arquivo de predefinição: %2 não existe mais, foi removido depois que a lista foi lida. Nada foi importado; a lista agora mostra o slot como ele está.</translation>
     </message>
     <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>

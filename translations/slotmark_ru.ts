@@ -204,7 +204,7 @@ It keeps your preset names and the last folders used in your own data folder ins
     </message>
     <message>
         <source>Choose profile folder</source>
-        <translation>Выберите папку профиля</translation>
+        <translation>Выбор папки профиля</translation>
     </message>
     <message>
         <source>Save NFSMW preset as...</source>
@@ -220,7 +220,7 @@ It keeps your preset names and the last folders used in your own data folder ins
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation>Откройте сериализованный пресет</translation>
+        <translation>Открыть сериализованный пресет</translation>
     </message>
     <message>
         <source>Merge names from file</source>
@@ -241,7 +241,7 @@ Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
         <translation>Slotmark v%1 
-Помечает, сохраняет, экспортирует и импортирует пресеты машин в слотах профиля NFSMW.
+Даёт имена пресетам машин в слотах профиля NFSMW, сохраняет, экспортирует и импортирует их.
 Авторы: разработчики Slotmark.
 
 Свободное программное обеспечение под лицензией MIT.</translation>
@@ -405,11 +405,11 @@ Please select another folder.</source>
     </message>
     <message>
         <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>В выбранной папке не найдена папка «Presets», пожалуйста, выберите другую папку.</translation>
+        <translation>В выбранной папке нет папки «Presets». Выберите другую папку.</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark продолжит работу с уже известными ему именами. Перед следующим сохранением имени он сохранит этот файл рядом под другим именем.</translation>
+        <translation>Slotmark продолжит работу с уже известными ему именами. Перед следующим сохранением имени он оставит этот файл рядом под другим именем.</translation>
     </message>
     <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
@@ -547,7 +547,7 @@ Please select another folder.</source>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation>XNAME пресета отличается от XNAME слота, пожалуйста, выберите пресет с тем же XNAME, что и у слота.</translation>
+        <translation>XNAME пресета отличается от XNAME слота. Выберите пресет с тем же XNAME, что и у слота.</translation>
     </message>
 </context>
 <context>
@@ -648,7 +648,7 @@ Please select another folder.</source>
     </message>
     <message>
         <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation>Slotmark запускается без запомненных папок. При следующем их сохранении этот файл будет сохранён под другим именем.</translation>
+        <translation>Slotmark запускается без запомненных папок. При следующем их сохранении этот файл останется рядом под другим именем.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -201,9 +202,10 @@ void MainWindow::buildControls() {
     m_presetList->setEnabled(false);
     // A whole line of a typical slot shows however wide the language's button labels make the editor: the window's
     // smallest width grows instead.
-    m_presetList->setMinimumWidth(m_presetList->fontMetrics().horizontalAdvance(typicalSlotLine()) +
+    const int textMargins = 2 * (m_presetList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    m_presetList->setMinimumWidth(m_presetList->fontMetrics().horizontalAdvance(typicalSlotLine()) + textMargins +
                                   2 * m_presetList->frameWidth() +
-                                  m_presetList->verticalScrollBar()->sizeHint().width() + 12);
+                                  m_presetList->verticalScrollBar()->sizeHint().width());
     gridOf(listFrame)->addWidget(m_presetList, 0, 0);
     connect(m_presetList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::loadSlot);
     // A preset file dropped on a line is imported into that slot.
