@@ -1,8 +1,9 @@
 #include "app/startup.h"
 
 #include "app/appstate.h"
-#include "app/filesfolder.h"
+#include "app/datafolder.h"
 #include "slots/firststartstatus.h"
+#include "store/jsonleftovers.h"
 #include "translations/language.h"
 #include "ui/mainwindow.h"
 #include "ui/qtdialogs.h"
@@ -39,17 +40,21 @@ int runSlotmark(int& argc, char** argv) {
     QApplication::setStyle(new TooltipDelayStyle);
     installTranslations(app);
 
-    const FilesFolder files = chooseFilesFolder(QDir::currentPath());
-    AppState state(files.path);
+    const DataFolder data = chooseDataFolder(QDir::currentPath());
+    // What a killed write left beside the two files (older than a minute, never anything else) goes first.
+    const LeftoverSweep swept = removeJsonFileLeftovers(data.path);
+    AppState state(data.path);
     // The only file read at start-up; a broken one is reported once the window is up.
     const Status dirsLoaded = state.dirs.loadUserDirPaths();
     QtDialogs dialogs;
     MainWindow window(state.profile, state.registry, state.dirs, dialogs);
     window.show();
-    if (files.fallback)
-        window.tellWhereFilesAreKept(QDir::currentPath(), files.path, files.firstUse);
+    if (data.fallback)
+        window.tellWhereFilesAreKept(QDir::currentPath(), data.path, data.firstUse);
     if (!dirsLoaded)
         window.reportUnusableDirPathsFile(dirsLoaded.error());
+    if (!swept.problems.isEmpty())
+        window.showBarMessage({u"leftovers"_s, swept.problems.join(u'\n')});
     if (state.dirs.value(UserDirPaths::kOpenProfileDir).isEmpty())
         window.showStatus(firstStartStatus(findProfiles(ProfilePlaces::system()), QDir::homePath()));
     return QApplication::exec();

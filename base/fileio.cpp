@@ -35,7 +35,9 @@ class FileIo {
         // For a folder, the system's own words ("Is a directory").
         return folder ? systemErrorText(EISDIR) : tr("it is not a regular file but a device, a pipe or a socket");
     }
-    static QString tooLarge(qint64 maxSize) {
+    static QString tooLarge(qint64 maxSize, const QString& given) {
+        if (!given.isEmpty())
+            return given;
         return tr("it is larger than %1 MB, which no preset file is").arg(maxSize / (1024 * 1024));
     }
     static QString writeFailure(const QString& path, const QString& reason) {
@@ -65,7 +67,7 @@ QString reasonText(const QString& systemReason) {
     return text;
 }
 
-Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
+Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize, const QString& tooLarge) {
     using R = Result<QByteArray>;
 #ifdef Q_OS_UNIX
     // Non-blocking, so that a pipe named like a preset cannot stop the program; the kind is checked on the open
@@ -80,7 +82,7 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
         if (!S_ISREG(info.st_mode) && info.st_mode != 0)
             return R::failure(FileIo::readFailure(path, FileIo::notRegular(S_ISDIR(info.st_mode))));
         if (info.st_size > maxSize)
-            return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
+            return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize, tooLarge)));
         return R::failure(FileIo::readFailure(path, systemErrorText(error)));
     }
     const qint64 expected = info.st_size;
@@ -94,7 +96,7 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
     if (info.exists() && !info.isFile())
         return R::failure(FileIo::readFailure(path, FileIo::notRegular(info.isDir())));
     if (info.size() > maxSize)
-        return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
+        return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize, tooLarge)));
     const qint64 expected = info.size();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -111,7 +113,7 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
             return R::failure(FileIo::readFailure(path, file.errorString()));
         bytes += more;
         if (bytes.size() > maxSize)
-            return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize)));
+            return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize, tooLarge)));
         if (more.size() < wanted)
             return R::success(bytes);
         chunk = 64 * 1024;

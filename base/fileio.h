@@ -23,8 +23,9 @@ QString reasonText(const QString& systemReason);
 QString systemErrorText(int error);
 
 // A regular file, read whole. A folder, a device, a pipe or a socket is refused without being opened for a
-// blocking read, and so is a file larger than `maxSize`.
-Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize = kMaxFileSize);
+// blocking read, and so is a file larger than `maxSize`, with `tooLarge` as the reason; without one, the reason
+// says that no preset file is that large.
+Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize = kMaxFileSize, const QString& tooLarge = {});
 
 // Creates or replaces the file atomically: the old content stays whole until every byte of the new one has been
 // written and flushed to the disk, and the rename is made durable. A failure before the rename leaves the file as

@@ -1,28 +1,54 @@
 #include "base/sharedlock.h"
 
+#include "base/fileio.h"
+#include "base/lockfile.h"
+#include "base/lockheartbeat.h"
 #include "base/winpath.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
 
+#include <algorithm>
 #include <map>
-#include <memory>
+#include <optional>
+#include <thread>
+
+using namespace lockheartbeat;
 
 namespace {
 
 class SharedLockText {
     Q_DECLARE_TR_FUNCTIONS(SharedLock)
   public:
-    static QString busy(const QString& lockPath, qint64 pid, const QString& host, std::chrono::milliseconds wait) {
+    static QString seconds(std::chrono::milliseconds wait) { return QString::number(wait.count() / 1000.0, 'g', 2); }
+    static QString busy(const QString& lockPath, const std::optional<lockfile::Holder>& holder,
+                        std::chrono::milliseconds wait) {
+        if (!holder)
+            return tr("Another program is writing the same files and still held the lock file %1 after %2 seconds. "
+                      "Nothing was written; please try again in a moment.")
+                .arg(nativePath(lockPath), seconds(wait));
         return tr("Another Slotmark window (process %1 on %2) is writing the same files and still held the lock "
                   "file %3 after %4 seconds. Nothing was written; please try again in a moment.")
-            .arg(QString::number(pid), host, nativePath(lockPath), QString::number(wait.count() / 1000.0, 'g', 2));
+            .arg(QString::number(holder->process), holder->host, nativePath(lockPath), seconds(wait));
+    }
+    static QString notAFile(const QString& lockPath, const QString& why) {
+        return tr("Cannot lock the files Slotmark writes in this folder, because of the lock file %1:\n%2.\n\n"
+                  "Nothing was written. Please remove or rename %1, then try again.")
+            .arg(nativePath(lockPath), reasonText(why));
+    }
+    static QString cannotRemove(const QString& lockPath, const QString& reason) {
+        return tr("The lock file %1 was left behind by a program that has ended (nobody has used it for a while), "
+                  "and Slotmark cannot remove it:\n%2.\n\nNothing was written. Please remove %1 yourself (it may "
+                  "take its owner or an administrator), then try again.")
+            .arg(nativePath(lockPath), reasonText(reason));
     }
 };
 
+// How often a lock file held by another program is looked at again.
+constexpr std::chrono::milliseconds kPoll{50};
+
 struct Taken {
-    std::unique_ptr<QLockFile> file; // none when no lock file could be made there
+    std::optional<lockfile::Held> file; // none when no lock file can be made there
     int depth = 0;
 };
 
@@ -32,28 +58,93 @@ std::map<QString, Taken>& taken() {
 }
 
 std::chrono::milliseconds g_wait{3000};
+SharedLock::WaitObserver g_observer;
+
+// The lock file made, none when the folder takes no lock file (counts as held), or why the lock cannot be had.
+struct Taking {
+    std::optional<lockfile::Held> held;
+    QString error;
+};
+
+Taking take(const QString& folder, const QString& path, std::chrono::milliseconds wait,
+            const std::function<void()>& waiting) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + wait;
+    // The lock file as last seen, and since when it has looked so: a holder touches it every second.
+    FileStamp seen;
+    Clock::time_point seenSince = Clock::now();
+    bool inUse = false; // the system said a live program holds it
+    // However the entry comes and goes, the wait ends.
+    const Clock::time_point last = deadline + kStaleAfter + kTouchInterval;
+    for (;;) {
+        if (Clock::now() > last)
+            return {std::nullopt, SharedLockText::busy(path, lockfile::holderOf(path), wait)};
+        lockfile::Made made = lockfile::make(path);
+        if (made.held)
+            return {std::move(made.held), {}};
+        if (!made.exists)
+            return {};
+        const lockfile::Entry entry = lockfile::inspect(path);
+        if (entry.kind == lockfile::Entry::Kind::Other)
+            return {std::nullopt, SharedLockText::notAFile(path, entry.notAFile)};
+        if (entry.kind == lockfile::Entry::Kind::None)
+            continue; // released just now
+        const Clock::time_point now = Clock::now();
+        if (entry.stamp != seen) {
+            seen = entry.stamp;
+            seenSince = now;
+            inUse = false;
+        }
+        // How long nobody has touched it, as far as this program can tell (its time, and how long it has looked
+        // the same).
+        const auto quiet = std::max<Clock::duration>(now - seenSince, entry.age);
+        if (quiet > kStaleAfter && !inUse) {
+            QString reason;
+            switch (lockfile::removeLeftOver(path, entry.stamp, &reason)) {
+            case lockfile::TakeOver::Removed:
+            case lockfile::TakeOver::Changed:
+                continue;
+            case lockfile::TakeOver::InUse:
+                inUse = true;
+                break;
+            case lockfile::TakeOver::Failed:
+                // A folder that takes no new file counts as held, as when no lock file can be made there.
+                if (lockfile::folderIsReadOnly(folder))
+                    return {};
+                return {std::nullopt, SharedLockText::cannotRemove(path, reason)};
+            }
+        }
+        // A holder that has stopped touching its lock file is waited for until the lock is stale.
+        const bool silent = !inUse && quiet > 2 * kTouchInterval;
+        const Clock::time_point until = silent ? std::max(deadline, now - quiet + kStaleAfter + kPoll) : deadline;
+        if (now >= until)
+            return {std::nullopt, SharedLockText::busy(path, lockfile::holderOf(path), wait)};
+        waiting();
+        std::this_thread::sleep_for(std::min<Clock::duration>(kPoll, until - now));
+    }
+}
 
 } // namespace
 
 SharedLock::Hold SharedLock::hold(const QString& folder) {
     const QString key = QDir(folder).absolutePath();
-    Taken& entry = taken()[key];
-    if (entry.depth == 0) {
-        const QString path = key + u'/' + kFileName;
-        auto file = std::make_unique<QLockFile>(path);
-        if (!file->tryLock(static_cast<int>(g_wait.count()))) {
-            if (file->error() == QLockFile::LockFailedError) {
-                qint64 pid = 0;
-                QString host, application;
-                file->getLockInfo(&pid, &host, &application);
-                taken().erase(key);
-                return Hold(key, SharedLockText::busy(path, pid, host, g_wait));
-            }
-            file.reset(); // no lock file can be made here (a folder without write access)
-        }
-        entry.file = std::move(file);
+    auto it = taken().find(key);
+    if (it == taken().end()) {
+        bool waited = false;
+        Taking taking = take(key, key + u'/' + kFileName, g_wait, [&waited] {
+            waited = true;
+            if (g_observer)
+                g_observer(true);
+        });
+        if (waited && g_observer)
+            g_observer(false);
+        if (!taking.error.isEmpty())
+            return Hold(key, taking.error);
+        it = taken().emplace(key, Taken{std::move(taking.held), 0}).first;
+        if (it->second.file)
+            lockheartbeat::add(it->second.file->handle());
     }
-    ++entry.depth;
+    ++it->second.depth;
     Hold hold(key, {});
     hold.m_counted = true;
     return hold;
@@ -70,7 +161,9 @@ SharedLock::Hold::~Hold() {
     auto it = taken().find(m_folder);
     if (it == taken().end() || --it->second.depth > 0)
         return;
-    taken().erase(it); // unlocks
+    if (it->second.file)
+        lockheartbeat::remove(it->second.file->handle());
+    taken().erase(it); // removes the lock file
 }
 
 std::chrono::milliseconds SharedLock::waitTime() {
@@ -79,4 +172,8 @@ std::chrono::milliseconds SharedLock::waitTime() {
 
 void SharedLock::setWaitTime(std::chrono::milliseconds wait) {
     g_wait = wait;
+}
+
+void SharedLock::setWaitObserver(WaitObserver observer) {
+    g_observer = std::move(observer);
 }

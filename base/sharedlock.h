@@ -3,11 +3,17 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 // The lock that every Slotmark window and every copy of the program takes before it writes a slot file or one of
-// its JSON files: one lock file ("Slotmark.lock") in the folder of the JSON files. Under it an operation reads
-// what it changes again, so two windows never write over each other's changes. A lock left behind by a program
-// that ended without releasing it is taken over, as QLockFile does.
+// its JSON files: one lock file ("Slotmark.lock") in the folder written to. Under it an operation reads what it
+// changes again, so two windows never write over each other's changes.
+//
+// The holder touches its lock file every second (lockheartbeat), also while its operation keeps the window busy.
+// A lock file that nobody has touched for a few seconds was left by a program that ended (killed, crashed, on
+// another machine, in another process space) and is taken over, unless the system says a live program still
+// holds it. An entry of that name that is not a file (a folder, a pipe, a device, a socket, a link) is never
+// opened: the lock is refused at once, with what to do.
 //
 // Holds nest: within one process the lock is taken once and released when the last hold ends, so an operation
 // that holds it for its whole run can call writers that hold it too.
@@ -20,9 +26,10 @@ class SharedLock {
         Hold(Hold&& other) noexcept;
         Hold& operator=(Hold&&) = delete;
         ~Hold();
-        // False only when another program held the lock for the whole wait: then nothing may be written, and
-        // error() says so. A folder where no lock file can be made (not writable) counts as held: the writes
-        // there fail on their own, each with its reason.
+        // False when the lock could not be had: another program held it for the whole wait, or the lock file
+        // cannot be used or taken over. Then nothing may be written, and error() says why and what to do. A
+        // folder where no lock file can be made (not writable) counts as held: the writes there fail on their
+        // own, each with its reason.
         bool ok() const { return m_error.isEmpty(); }
         const QString& error() const { return m_error; }
 
@@ -34,9 +41,15 @@ class SharedLock {
         bool m_counted = false;
     };
 
-    // Holds the lock of `folder`, waiting up to waitTime() for another program to release it.
+    // Holds the lock of `folder`, waiting up to waitTime() for another program to release it; a holder that has
+    // stopped touching its lock file is waited for until its lock is stale, also beyond waitTime().
     static Hold hold(const QString& folder);
 
     static std::chrono::milliseconds waitTime();
     static void setWaitTime(std::chrono::milliseconds wait);
+
+    // Told while hold() waits for another program: with true at every turn of the wait (a window shows that it
+    // waits and lets itself be drawn), and once with false when the wait is over. None by default.
+    using WaitObserver = std::function<void(bool waiting)>;
+    static void setWaitObserver(WaitObserver observer);
 };

@@ -1,12 +1,20 @@
-// The names file: loading and saving it at 100, 1,000 and 10,000 names, against reading and writing its bytes.
+// The names file: loading and saving it at 100, 1,000 and 10,000 names, against reading and writing its bytes;
+// loading one of 3.3 million names (about 180 MB), and how long the window's thread is kept from its event loop
+// when that load runs in the background.
 #include "floor.h"
 
 #include "store/jsonstringmap.h"
 #include "store/presetregistry.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -27,16 +35,91 @@ QString makeNamesFile(const QTemporaryDir& dir, int count) {
     return path;
 }
 
+// A names file of `count` names in the layout the program writes, written line by line (a table of millions of
+// names is not built for it).
+QString makeLargeNamesFile(const QTemporaryDir& dir, int count) {
+    const QString path = dir.filePath(PresetRegistry::kFileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return path;
+    }
+    QByteArray chunk = "{\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray key = QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Md5).toHex();
+        chunk += "    \"" + key + "\": \"name " + QByteArray::number(i) + (i + 1 < count ? "\",\n" : "\"\n");
+        if (chunk.size() > (1 << 20) || i + 1 == count) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write("}");
+    return path;
+}
+
+// Gives the file another modification time, so that the next load reads it again (an unchanged file is not).
+void markChanged(const QString& path) {
+    static int turn = 0;
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(QDateTime::currentDateTime().addSecs(++turn), QFileDevice::FileModificationTime);
+}
+
 void loadNames(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = makeNamesFile(dir, static_cast<int>(state.range(0)));
-    PresetRegistry registry(path);
+    const int count = static_cast<int>(state.range(0));
+    const QString path = count > 100000 ? makeLargeNamesFile(dir, count) : makeNamesFile(dir, count);
+    // A registry of its own each time, since an unchanged file is not read again; the one before it goes with its
+    // table, as a load frees the table it replaces.
+    std::optional<PresetRegistry> registry;
     runAgainstFloor(
         state, [&] { benchmark::DoNotOptimize(floorReadFile(path)); },
-        [&] { benchmark::DoNotOptimize(registry.loadSlotPresetNames()); });
-    state.counters["names"] = static_cast<double>(registry.userPresets().size());
+        [&] {
+            registry.emplace(path);
+            benchmark::DoNotOptimize(registry->loadSlotPresetNames());
+        });
+    state.counters["names"] = static_cast<double>(registry->userPresets().size());
+    state.counters["MB"] = static_cast<double>(QFile(path).size()) / (1 << 20);
 }
 BENCHMARK(loadNames)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(loadNames)->Arg(3300000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Opening a profile with 3.3 million names on file, the load in the background: the time until the table is in,
+// and the longest the window's thread is kept from its event loop meanwhile (starting the load, taking the table
+// in, freeing the table it replaces). The file changed since the last load each time, as when another window wrote
+// it.
+void loadNamesInBackground(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "names_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    QTemporaryDir dir;
+    const QString path = makeLargeNamesFile(dir, static_cast<int>(state.range(0)));
+    PresetRegistry registry(path);
+    benchmark::DoNotOptimize(registry.loadSlotPresetNames());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longest{};
+    const auto blocked = [&](const std::function<void()>& call) {
+        const auto start = Clock::now();
+        call();
+        longest = std::max(longest, Clock::now() - start);
+    };
+    runAgainstFloor(
+        state, [&] { benchmark::DoNotOptimize(floorReadFile(path)); },
+        [&] {
+            markChanged(path);
+            bool done = false;
+            blocked([&] { registry.loadInBackground([&](Status) { done = true; }); });
+            // An idle event loop: each pass handles what has come in; the time between passes is idle.
+            while (!done) {
+                blocked([] { QCoreApplication::processEvents(); });
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    state.counters["names"] = static_cast<double>(registry.userPresets().size());
+    state.counters["longest_block_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+}
+BENCHMARK(loadNamesInBackground)->Arg(3300000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A names file of `count` names, its bytes, and a registry that has loaded it.
 struct LoadedNames {

@@ -14,6 +14,7 @@ namespace {
 // Keys of the queue that are not names in "Presets" (a name never holds a "/").
 const QString kUnknownKey = u"/presets"_s;
 const QString kNamesFileKey = u"/names"_s;
+const QString kNamesLoadedKey = u"/names loaded"_s;
 
 } // namespace
 
@@ -35,6 +36,12 @@ ChangeFollower::ChangeFollower(ProfileSession& session, FolderWatch& watch, Cloc
     connect(&m_timer, &QTimer::timeout, this, &ChangeFollower::wake);
     connect(&m_watch, &FolderWatch::changed, this, &ChangeFollower::noteNames);
     connect(&m_watch, &FolderWatch::changedUnknown, this, &ChangeFollower::noteUnknown);
+    // Names read in the background are shown as a change would be: at once, or once no dialog is open.
+    m_session.setNamesArrived([this](Status loaded) {
+        m_namesLoaded = std::move(loaded);
+        m_queue.note(kNamesLoadedKey, m_clock() - SettleQueue::kCeilingMilliseconds);
+        schedule();
+    });
 }
 
 void ChangeFollower::followProfile() {
@@ -72,19 +79,19 @@ void ChangeFollower::noteUnknown(const QString& folder) {
 }
 
 void ChangeFollower::schedule() {
-    const qint64 next = m_queue.nextRipe();
-    if (next < 0) {
+    const auto next = m_queue.nextRipe();
+    if (!next) {
         m_timer.stop();
         return;
     }
-    m_timer.start(static_cast<int>(std::max<qint64>(0, next - m_clock())));
+    m_timer.start(static_cast<int>(std::max<qint64>(0, *next - m_clock())));
 }
 
 void ChangeFollower::wake() {
     if (held()) {
         if (m_queue.empty() || m_toldHeldBack)
             return;
-        if (m_queue.nextRipe() > m_clock()) {
+        if (m_queue.nextRipe().value_or(0) > m_clock()) {
             schedule(); // woken a little early
             return;
         }
@@ -98,12 +105,14 @@ void ChangeFollower::wake() {
             changes.presetsUnknown = true;
         else if (key == kNamesFileKey)
             changes.namesFile = true;
+        else if (key == kNamesLoadedKey)
+            changes.namesLoaded = std::exchange(m_namesLoaded, std::nullopt);
         else
             changes.presetsNames.append(key);
     }
     if (changes.presetsUnknown)
         changes.presetsNames.clear();
-    if (changes.presetsUnknown || changes.namesFile || !changes.presetsNames.isEmpty()) {
+    if (changes.presetsUnknown || changes.namesFile || changes.namesLoaded || !changes.presetsNames.isEmpty()) {
         const FollowResult result = m_session.follow(changes);
         if (result.stopWatching)
             stop();

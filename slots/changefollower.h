@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "slots/outcomes.h"
 #include "slots/settlequeue.h"
 
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class FolderWatch;
 class ProfileSession;
@@ -68,9 +70,10 @@ class ChangeFollower final : public QObject {
     Clock m_clock;
     SettleQueue m_queue;
     QTimer m_timer;
-    QString m_presets;   // the watched "Presets" folder
-    QString m_namesDir;  // the folder of the names file
-    QString m_namesFile; // its name
+    QString m_presets;                   // the watched "Presets" folder
+    QString m_namesDir;                  // the folder of the names file
+    QString m_namesFile;                 // its name
+    std::optional<Status> m_namesLoaded; // a load of the names file in the background is in
     int m_holds = 0;
     bool m_toldHeldBack = false;
 };

@@ -22,6 +22,8 @@ OperationResult NamesTools::mergeNamesFrom(const QString& path) {
                      .arg(report->unusable);
     if (report->unusable > 0)
         out.notice += u"\n"_s + tr("The first one not usable: %1.").arg(report->firstUnusable);
+    if (const QString notice = m_registry.takeNotice(); !notice.isEmpty())
+        out.notice += u"\n\n"_s + notice;
     if (report->added > 0)
         m_session.relist(out);
     return out;

@@ -3,6 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+// A standing problem, shown in the window's message bar (never in a box: nobody asked for it). A new text for a
+// topic replaces the old one; an empty text means the problem is over.
+struct BarMessage {
+    QString topic;
+    QString text;
+};
+
 // What an operation on the open profile did, for the window to show. The operations fill it; the window only
 // reads it.
 struct OperationResult {
@@ -13,15 +20,8 @@ struct OperationResult {
     QStringList errors;        // one error box each, in this order
     QString noticeTitle;       // an information box after the error boxes, when `notice` is not empty
     QString notice;
-    QString status; // for the status line; none when empty
-};
-
-// A standing problem found while following the files, shown in the window's message bar (never in a box: the
-// user did not ask for anything). A new text for a topic replaces the old one; an empty text means the problem is
-// over.
-struct BarMessage {
-    QString topic;
-    QString text;
+    QString status;             // for the status line; none when empty
+    QList<BarMessage> messages; // for the message bar
 };
 
 // What following the files found.

@@ -4,6 +4,7 @@
 #include "base/pathshortening.h"
 #include "base/winpath.h"
 #include "formats/slotpresetfile.h"
+#include "slots/temporarynames.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"
@@ -18,6 +19,8 @@ namespace {
 const QString kScanTopic = u"scan"_s;
 const QString kNamesFileTopic = u"names file"_s;
 const QString kFolderGoneTopic = u"folder gone"_s;
+const QString kLeftoversTopic = u"leftovers"_s;
+const QString kNoticeTopic = u"names notice"_s;
 
 } // namespace
 
@@ -70,10 +73,14 @@ OperationResult ProfileSession::openSameOrNew(const QString& folder) {
     out.folderOpened = true;
     if (const QString problem = m_folders.remember(UserDirPaths::kOpenProfileDir, folder); !problem.isEmpty())
         out.errors.append(problem);
-    if (Status loaded = m_registry.loadSlotPresetNames(); !loaded && m_told.shouldTell(kNamesFileTopic)) {
-        out.errors.append(loaded.error() + u"\n\n"_s +
-                          tr("Slotmark goes on with the names it already has. Before it next saves a name, it keeps "
-                             "this file beside it under another name."));
+    // What a killed write left in the folder (older than a minute, never anything else) goes first.
+    const LeftoverSweep swept = removeSlotFileLeftovers(presets);
+    out.messages.append({kLeftoversTopic, swept.problems.join(u'\n')});
+    if (!readNames(out.errors))
+        out.status = tr("Reading your preset names...");
+    if (const QString notice = m_registry.takeNotice(); !notice.isEmpty()) {
+        out.noticeTitle = tr("Your preset names");
+        out.notice = notice;
     }
     // An open or reload tells every problem of the folder again, in a box: the user asked to read it.
     m_told.forget(kScanTopic);
@@ -81,6 +88,23 @@ OperationResult ProfileSession::openSameOrNew(const QString& folder) {
     m_folderGone = false;
     rescan(out);
     return out;
+}
+
+bool ProfileSession::readNames(QStringList& errors) {
+    if (m_registry.loading())
+        return false; // the load under way is told when it is in
+    if (QFileInfo(m_registry.filePath()).size() <= kNamesReadAtOnce || !m_registry.namesFileChanged()) {
+        if (Status loaded = m_registry.loadSlotPresetNames();
+            !loaded && m_told.shouldTell(kNamesFileTopic, loaded.error()))
+            errors.append(loaded.error());
+        return true;
+    }
+    // Millions of names take seconds: the list shows without them until they are in.
+    m_registry.loadInBackground([this](Status loaded) {
+        if (m_namesArrived)
+            m_namesArrived(std::move(loaded));
+    });
+    return !m_registry.loading();
 }
 
 bool ProfileSession::rescan(OperationResult& out) {
@@ -234,15 +258,23 @@ FollowResult ProfileSession::follow(const FolderChanges& changes) {
             slotsChanged = !changed.empty();
         }
     }
-    if (changes.namesFile && m_registry.namesFileChanged()) {
-        const Status loaded = m_registry.loadSlotPresetNames();
-        if (!loaded) {
-            if (m_told.shouldTell(kNamesFileTopic, loaded.error()))
-                result.messages.append({kNamesFileTopic, loaded.error()});
-        } else {
-            m_told.forget(kNamesFileTopic);
+    QStringList namesProblems;
+    bool namesIn = false;
+    if (changes.namesLoaded) {
+        namesIn = true;
+        if (!*changes.namesLoaded && m_told.shouldTell(kNamesFileTopic, changes.namesLoaded->error()))
+            namesProblems.append(changes.namesLoaded->error());
+    } else if (changes.namesFile && m_registry.namesFileChanged()) {
+        namesIn = readNames(namesProblems);
+    }
+    if (namesIn) {
+        // A problem of the names file goes to the bar, and its message with it once it is over.
+        if (!namesProblems.isEmpty())
+            result.messages.append({kNamesFileTopic, namesProblems.join(u'\n')});
+        else if (m_registry.namesFileChanged() == false && m_told.shouldTell(kNamesFileTopic, QString()))
             result.messages.append({kNamesFileTopic, QString()});
-        }
+        if (const QString notice = m_registry.takeNotice(); !notice.isEmpty())
+            result.messages.append({kNoticeTopic, notice});
         OperationResult relisted;
         relist(relisted);
         result.listChanged = true;

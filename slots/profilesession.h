@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "slots/editorbinding.h"
 #include "slots/outcomes.h"
 #include "slots/presetsindex.h"
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <set>
 
 class PresetRegistry;
@@ -17,9 +20,10 @@ class StartFolders;
 
 // What the watch saw change since it last told.
 struct FolderChanges {
-    QStringList presetsNames;    // entries of the "Presets" folder that came, went or were written
-    bool presetsUnknown = false; // the watch could not say which (or the folder itself moved): read it anew
-    bool namesFile = false;      // the names file may have changed
+    QStringList presetsNames;          // entries of the "Presets" folder that came, went or were written
+    bool presetsUnknown = false;       // the watch could not say which (or the folder itself moved): read it anew
+    bool namesFile = false;            // the names file may have changed
+    std::optional<Status> namesLoaded; // a load of the names file in the background is in, with its status
 };
 
 // The open profile: opening and reloading it, its slot table and display lines, the problems its scan found,
@@ -64,6 +68,13 @@ class ProfileSession {
     // The watch stopped for good (the folder is gone) until the next open or reload.
     bool following() const { return !m_profile.openFolderPath.isEmpty() && !m_folderGone; }
 
+    // A names file larger than this is read in the background (the list shows without names until it is in);
+    // a smaller one at once.
+    static constexpr qint64 kNamesReadAtOnce = 1024 * 1024;
+    // Told when a load of the names file in the background is in (the change follower passes it on, once no
+    // dialog is open).
+    void setNamesArrived(std::function<void(Status)> arrived) { m_namesArrived = std::move(arrived); }
+
     // The name a preset is shown with: its stock or user name, else its name field.
     QString presetName(const SlotFile& file) const;
     QString presetName(QByteArrayView head) const;
@@ -72,6 +83,9 @@ class ProfileSession {
 
   private:
     OperationResult openSameOrNew(const QString& folder);
+    // Reads the names file again when it changed: at once (a failure goes to `errors`), or in the background.
+    // Gives true when the names are in now.
+    bool readNames(QStringList& errors);
     // The scan itself, telling only a folder that cannot be listed.
     bool scan(OperationResult& out);
     // The problems of the table as the last scan or update left it (unreadable entries, two spellings).
@@ -88,4 +102,5 @@ class ProfileSession {
     EditorBinding m_editor;
     TellOnce m_told;
     bool m_folderGone = false;
+    std::function<void(Status)> m_namesArrived;
 };

@@ -10,10 +10,10 @@ void SettleQueue::note(const QString& key, qint64 now) {
         it->last = now;
 }
 
-qint64 SettleQueue::nextRipe() const {
-    qint64 next = -1;
+std::optional<qint64> SettleQueue::nextRipe() const {
+    std::optional<qint64> next;
     for (const Waiting& waiting : m_waiting)
-        next = next < 0 ? ripeAt(waiting) : std::min(next, ripeAt(waiting));
+        next = next ? std::min(*next, ripeAt(waiting)) : ripeAt(waiting);
     return next;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Changes told by the watch, each waiting until its file has been still for a moment (the game writes a preset in
 // more than one piece, and a burst of writes is followed once), but never longer than a ceiling, so that a file
 // written without pause still shows. Times are in milliseconds of any steady clock.
@@ -19,8 +21,8 @@ class SettleQueue {
     // `key` changed at `now`.
     void note(const QString& key, qint64 now);
     bool empty() const { return m_waiting.isEmpty(); }
-    // When the next key is ripe; -1 when nothing waits.
-    qint64 nextRipe() const;
+    // When the next key is ripe; none when nothing waits.
+    std::optional<qint64> nextRipe() const;
     // The keys ripe at `now`, taken out of the queue.
     QStringList takeRipe(qint64 now);
 

@@ -3,12 +3,12 @@
 #include "base/fileio.h"
 #include "base/folderlisting.h"
 #include "base/winpath.h"
+#include "slots/temporarynames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -26,13 +26,6 @@ class SlotFileOpsText {
 };
 
 constexpr qsizetype kHeadSize = slotfile::kRegionOffset + slotfile::kRegionSize;
-
-// A name for the new file beside `target` that no slot, backup or other program uses.
-QString temporaryPathFor(const QString& target) {
-    const QFileInfo info(target);
-    return u"%1/.%2.%3.tmp"_s.arg(info.absolutePath(), info.fileName(),
-                                  QString::number(QRandomGenerator::global()->generate64(), 36));
-}
 
 // Keeps the current file as the backup: a second link to it, or a copy with its bytes and times.
 Status keepAsBackup(const QString& current, const QString& backupPath, const QByteArray& currentBytes) {

@@ -1,6 +1,7 @@
 #include "store/jsonstringmap.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,7 @@ class MapReader final : public nlohmann::json_sax<Json> {
   public:
     OrderedStringMap map;
     QString error;
+    QStringList* doubled = nullptr;
 
     bool start_object(std::size_t) override {
         if (m_depth++ == 0)
@@ -61,7 +63,10 @@ class MapReader final : public nlohmann::json_sax<Json> {
     bool string(string_t& value) override {
         if (m_depth == 0)
             return refuseTopLevel();
-        map.set(m_key, m_text(value));
+        if (!map.set(m_key, m_text(value)) && doubled && !m_doubled.contains(m_key)) {
+            m_doubled.insert(m_key);
+            doubled->append(m_key);
+        }
         return true;
     }
     bool null() override { return refuseValue(); }
@@ -90,6 +95,7 @@ class MapReader final : public nlohmann::json_sax<Json> {
     }
     int m_depth = 0;
     QString m_key;
+    QSet<QString> m_doubled;
     Utf8Texts m_text;
 };
 
@@ -124,12 +130,13 @@ QByteArrayView lineEnd() {
 #endif
 }
 
-Result<OrderedStringMap> decode(const QByteArray& text) {
+Result<OrderedStringMap> decode(const QByteArray& text, QStringList* doubled) {
     using R = Result<OrderedStringMap>;
     // The reader would take a NUL byte for the end of the text and ignore what follows it.
     if (const qsizetype nul = text.indexOf('\0'); nul >= 0)
         return R::failure(JsonText::tr("it is not valid JSON (a NUL byte at offset %1)").arg(nul));
     MapReader reader;
+    reader.doubled = doubled;
     reader.map.reserve(text.size() / 64); // about one member per 64 bytes in a names file
     if (!Json::sax_parse(text.cbegin(), text.cend(), &reader)) {
         if (reader.error.isEmpty())

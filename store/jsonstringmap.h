@@ -4,6 +4,7 @@
 #include "store/orderedstringmap.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 // The layout of both JSON files: one object of string members, four-space indent, ASCII only with
 // lowercase \uXXXX escapes (DEL and everything above included), no line end after the closing brace,
@@ -20,6 +21,8 @@ QByteArrayView lineEnd();
 
 // Accepts exactly what encode() writes: a JSON object whose values are all strings. Anything else
 // (not JSON, cut off, empty, another top-level value, a non-string value) gives the reason it is unusable.
-Result<OrderedStringMap> decode(const QByteArray& text);
+// A key given more than once (a hand edit) keeps its first place and takes its last value; `doubled` then gets
+// each such key once, in the order of their second appearance.
+Result<OrderedStringMap> decode(const QByteArray& text, QStringList* doubled = nullptr);
 
 } // namespace jsonmap

@@ -1,13 +1,14 @@
 #include "store/orderedstringmap.h"
 
-void OrderedStringMap::set(const QString& key, const QString& value) {
+bool OrderedStringMap::set(const QString& key, const QString& value) {
     const auto it = m_index.constFind(key);
     if (it != m_index.cend()) {
         m_entries[*it].second = value;
-        return;
+        return false;
     }
     m_index.insert(key, m_entries.size());
     m_entries.append({key, value});
+    return true;
 }
 
 std::optional<QString> OrderedStringMap::value(const QString& key) const {

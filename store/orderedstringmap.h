@@ -13,7 +13,8 @@ class OrderedStringMap {
   public:
     using Entry = QPair<QString, QString>;
 
-    void set(const QString& key, const QString& value);
+    // Gives true when the key was new.
+    bool set(const QString& key, const QString& value);
     void reserve(qsizetype entries) {
         m_entries.reserve(entries);
         m_index.reserve(entries);

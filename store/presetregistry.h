@@ -9,19 +9,31 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
+
+class QObject;
 
 // Names presets by fingerprint: the stock table first, then the user's own names, which live in
 // "Slotmark_userPresets.txt" (in the working directory unless the program chose another folder at start-up).
 // The file is shared with every other window: recording a name reads it again first and adds this one name to
 // what it holds, so no window ever drops another window's names.
+//
+// A names file can hold millions of names (a load then takes seconds): loadInBackground() reads it on a thread of
+// its own while the window goes on with the names it has, and everything that writes the file waits for that load
+// first.
 class PresetRegistry {
   public:
     static inline const QString kFileName = QStringLiteral("Slotmark_userPresets.txt");
 
     // `stock` is the game's table; tests give one made from their own fixture presets.
-    explicit PresetRegistry(QString filePath = kFileName, QHash<QString, QString> stock = vanillaPresets())
-        : m_file(std::move(filePath)), m_stock(std::move(stock)) {}
+    explicit PresetRegistry(QString filePath = kFileName, QHash<QString, QString> stock = vanillaPresets());
+    ~PresetRegistry();
+    PresetRegistry(const PresetRegistry&) = delete;
+    PresetRegistry& operator=(const PresetRegistry&) = delete;
 
     // The stock name, else the user's name (an empty one counts), else none.
     std::optional<QString> lookup(const QString& fingerprint) const;
@@ -39,8 +51,20 @@ class PresetRegistry {
     Status saveSlotPresetNames();
 
     // Replaces the user table with the file's content; names not yet written stay. No file: nothing changes.
-    // An unusable file: nothing changes either, and the reason is given.
+    // An unusable file: nothing changes either, and the reason is given, with what becomes of the file. A file
+    // unchanged since it was last read or written is not read again. Waits for a load in the background first.
     Status loadSlotPresetNames();
+
+    // Starts reading the names file on another thread when it changed since it was last read or written (nothing
+    // to do: `done` runs at once, before this returns). `done` runs on the calling thread's event loop once the
+    // table is in, with the load's status (as loadSlotPresetNames gives it); lookups meanwhile see the table as it
+    // was. Called again during a load, `done` runs after a load that starts once the current one is in.
+    void loadInBackground(std::function<void(Status)> done);
+    // True while a load in the background has not been taken in.
+    bool loading() const;
+    // Waits for a load in the background and takes its table in; gives its status (success when there is none).
+    // Everything here that writes the file calls it first.
+    Status waitForLoad();
 
     // Names from another names file: each is added when the user has no name for its preset yet; a name the user
     // has (or a stock name) is never changed.
@@ -54,6 +78,11 @@ class PresetRegistry {
     // Writes the user's names, as the names file holds them now, to `target` in the same layout.
     Status exportNames(const QString& target);
 
+    // What the user should be told about the names file since the last call, once: a hand edit that gives a
+    // preset two names (which one is used), the file kept aside under another name before a write. Empty when
+    // there is nothing to tell.
+    QString takeNotice() { return m_file.takeNotice(); }
+
     // True when another program changed or removed the file since this one last read or wrote it.
     bool namesFileChanged() const { return m_file.changedOnDisk(); }
 
@@ -61,6 +90,18 @@ class PresetRegistry {
     const QString& filePath() const { return m_file.path(); }
 
   private:
+    struct Loading;
+    // The status of a load as the user reads it: what becomes of a file that cannot be used.
+    Status told(Status loaded) const;
+    // Takes the table of the load in the background in (once), waiting for it.
+    Status takeInLoading();
+    // On the event loop, once the load in the background is done.
+    void deliverLoading();
+
     JsonMapFile m_file; // holds the user table
     QHash<QString, QString> m_stock;
+    std::unique_ptr<QObject> m_context;                 // on the thread that started the load in the background
+    std::unique_ptr<Loading> m_loading;                 // the load in the background, until `done` has run
+    std::vector<std::function<void(Status)>> m_waiting; // `done` of calls made during a load
+    std::thread m_freeing;                              // frees the table the last load replaced
 };

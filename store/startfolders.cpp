@@ -20,9 +20,13 @@ QString StartFolders::startFolder(const QString& key) const {
 
 QString StartFolders::remember(const QString& key, const QString& value) {
     const Status saved = m_dirs.setAndSave(key, value);
+    // A hand edit of the file found on the way (a key given twice, the file kept aside) is told with it.
+    const QString notice = m_dirs.takeNotice();
     if (saved || !m_told.shouldTell(u"write"_s))
-        return {};
-    return saved.error() + u"\n\n"_s + tr("The last used folders are not remembered; everything else works as usual.");
+        return notice;
+    const QString problem =
+        saved.error() + u"\n\n"_s + tr("The last used folders are not remembered; everything else works as usual.");
+    return notice.isEmpty() ? problem : notice + u"\n\n"_s + problem;
 }
 
 QString StartFolders::unusableAtStart(const QString& reason) {

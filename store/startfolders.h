@@ -19,7 +19,7 @@ class StartFolders {
     QString startFolder(const QString& key) const;
 
     // Remembers `value` under `key` and writes the file. Gives the message for a failure the first time one
-    // happens this run, and "" otherwise.
+    // happens this run, or for a hand edit of the file found on the way, and "" otherwise.
     QString remember(const QString& key, const QString& value);
 
     // The file could not be read at start-up: the message, the first time.

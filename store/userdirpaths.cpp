@@ -40,6 +40,11 @@ QStringList UserDirPaths::recentProfileDirs() const {
 }
 
 Status UserDirPaths::rememberOpenedProfile(const QString& folder) {
+    // A reload of the folder opened last, with the file as this program left it: nothing to write or lock.
+    const QStringList lastOpened = recentProfileDirs();
+    if (value(kOpenProfileDir) == folder && !m_file.changedOnDisk() && !lastOpened.isEmpty() &&
+        lastOpened.front() == folder && !m_file.hasUnwrittenChanges())
+        return Status::success();
     // Under one hold of the lock: the list as the other windows left it, this folder put first, both keys written.
     const SharedLock::Hold hold = SharedLock::hold(m_file.folder());
     if (!hold.ok())

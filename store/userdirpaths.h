@@ -36,6 +36,10 @@ class UserDirPaths {
     // The recent profile folders, newest first, as they were chosen; at most kRecentProfiles.
     QStringList recentProfileDirs() const;
 
+    // What the user should be told about the file since the last call, once (a hand edit that gives a key twice,
+    // the file kept aside under another name before a write); empty when nothing.
+    QString takeNotice() { return m_file.takeNotice(); }
+
     const OrderedStringMap& userDirPaths() const { return m_file.table(); }
     QString value(const QString& key) const { return m_file.table().value(key).value_or(QString()); }
 

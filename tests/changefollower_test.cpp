@@ -27,6 +27,10 @@ TEST(SettleQueue, keyIsRipeWhenStillOrAtTheCeiling) {
     queue.note(u"03.bin"_s, 200); // written again: waits from here
     EXPECT_TRUE(queue.takeRipe(499).isEmpty());
     EXPECT_EQ(queue.nextRipe(), 500);
+    // A key noted as ripe already (a time before the clock's start) is told as such, not as nothing.
+    SettleQueue early(300, 1000);
+    early.note(u"names"_s, -1000);
+    EXPECT_EQ(early.nextRipe(), -700);
     EXPECT_EQ(queue.takeRipe(500), QStringList{u"03.bin"_s});
     EXPECT_TRUE(queue.empty());
     // Written every 100 ms without pause: followed after one second all the same, while a file written once

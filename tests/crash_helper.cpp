@@ -14,7 +14,9 @@
 //
 // Exit status: 0 when the operation succeeded, 1 with the reason on stderr otherwise.
 #include "slots/profilesession.h"
-#include "slots/slotwriter.h"
+#include "slots/slotimporter.h"
+#include "slots/slotsaver.h"
+#include "slots/slotwriterules.h"
 #include "slots/xnametool.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
@@ -54,7 +56,9 @@ int main(int argc, char** argv) {
     UserDirPaths dirs;
     StartFolders folders(dirs);
     ProfileSession session(profile, registry, folders);
-    SlotWriter writer(session, registry, folders);
+    SlotWriteRules rules(session, registry);
+    SlotSaver saver(rules, folders);
+    SlotImporter importer(rules, folders);
     if (Status loaded = dirs.loadUserDirPaths(); !loaded)
         return fail({loaded.error()});
     if (operation != u"names"_s && operation != u"names-many"_s && operation != u"xname"_s) {
@@ -67,27 +71,27 @@ int main(int argc, char** argv) {
 
     const BackupStamp started = localNow();
     // What the window settles before its dialogs: the slot as listed, and what a save writes into.
-    const auto listed = writer.listedSlot(operation == u"restore"_s);
-    const auto check = operation.startsWith(u"save"_s) ? std::optional(writer.checkSave(args.value(0))) : std::nullopt;
+    const auto listed = importer.listedSlot(operation == u"restore"_s);
+    const auto check = operation.startsWith(u"save"_s) ? std::optional(saver.checkSave(args.value(0))) : std::nullopt;
     [[maybe_unused]] const pid_t marker = ::getppid();
 
     if (check && !check->target)
         return fail(check->refused.errors);
     if (operation == u"save"_s)
-        return fail(writer.saveSlot(*check->target).errors);
+        return fail(saver.saveSlot(*check->target).errors);
     if (operation == u"saveas"_s)
-        return fail(writer.saveSlotAs(*check->target, args.value(1)).errors);
+        return fail(saver.saveSlotAs(*check->target, args.value(1)).errors);
     if ((operation == u"import"_s || operation == u"drop"_s || operation == u"restore"_s) && !listed)
         return fail({u"slot %1 cannot be imported into"_s.arg(slot)});
     if (operation == u"import"_s)
-        return fail(writer.importSlot(*listed, args.value(0), started).errors);
+        return fail(importer.importSlot(*listed, args.value(0), started).errors);
     if (operation == u"drop"_s) {
-        if (Status droppable = writer.checkDrop(args.value(0), slot); !droppable)
+        if (Status droppable = importer.checkDrop(args.value(0), slot); !droppable)
             return fail({droppable.error()});
-        return fail(writer.importDropped(*listed, args.value(0), started).errors);
+        return fail(importer.importDropped(*listed, args.value(0), started).errors);
     }
     if (operation == u"restore"_s)
-        return fail(writer.restoreBackup(*listed, args.value(0), started).errors);
+        return fail(importer.restoreBackup(*listed, args.value(0), started).errors);
     if (operation == u"names"_s) {
         const Status recorded = registry.recordName(args.value(0), args.value(1));
         return fail(recorded ? QStringList() : QStringList{recorded.error()});

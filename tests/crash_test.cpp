@@ -1,8 +1,8 @@
 // The crash table: each writing operation runs in a child process that is killed at one of its system calls,
 // for every such call in turn (strace injects the kill). After every kill the files must still be whole: each
 // slot file holds its old bytes or its new ones, no slot lost its file, a backup holds the replaced bytes, and
-// the names file is valid JSON with every name it held before. Also: two processes recording names at the same
-// time lose none.
+// the names file is valid JSON with every name it held before. Each operation is a case of its own, so CTest runs
+// them side by side. Also: two processes recording names at the same time lose none.
 #include "formats/slotpresetfile.h"
 #include "store/jsonstringmap.h"
 #include "support/fixtures.h"
@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +47,10 @@ struct Files {
     const QByteArray older = presetBytes("GTI", "older", 4);
     const QByteArray picked = presetBytes("GTI", "picked", 5);
 };
+const Files& presets() {
+    static const Files files;
+    return files;
+}
 
 // One operation and what each file may hold after it, whole or killed.
 struct Case {
@@ -59,11 +66,14 @@ struct Case {
     QString recordedKey = {};
     QString recordedName = {};
 };
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CrashTable : public ::testing::Test {
   protected:
     QTemporaryDir root;
-    Files files;
+    const Files& files = presets();
     QString helper = QStringLiteral(SLOTMARK_CRASH_HELPER);
 
     QString at(const QString& name) const { return root.filePath(name); }
@@ -149,10 +159,11 @@ class CrashTable : public ::testing::Test {
     // as a backup and the name is recorded.
     void expectDone(const Case& c) {
         EXPECT_EQ(readFile(at(u"profile/Presets/03.bin"_s)), c.slotThree.last()) << c.name;
-        if (!c.otherFile.isEmpty())
+        if (!c.otherFile.isEmpty()) {
             EXPECT_EQ(QFileInfo::exists(at(c.otherFile)) ? readFile(at(c.otherFile)) : QByteArray(),
                       c.otherAllowed.last())
                 << c.name;
+        }
         if (c.operation == u"import"_s || c.operation == u"drop"_s || c.operation == u"restore"_s) {
             const QStringList backups = QDir(at(u"profile/Presets"_s)).entryList({u"*.bak"_s}, QDir::Files);
             EXPECT_TRUE(std::any_of(
@@ -192,30 +203,31 @@ class CrashTable : public ::testing::Test {
     QTemporaryDir m_logs;
 };
 
-TEST_F(CrashTable, everyWritingOperationLeavesEveryFileWhole) {
-    if (QStandardPaths::findExecutable(u"strace"_s).isEmpty())
-        GTEST_SKIP() << "strace is not installed (scripts/setup-deps --tests installs it)";
+// Each writing operation, what slot 3 and the file it writes besides may hold after it (its last entries: what
+// they hold when it is not killed), and the name it records.
+std::vector<Case> writingOperations() {
     QByteArray rewrite = serialized();
     rewrite.replace(QByteArrayView("lead GTI\0GTI\0front\0veh\0tail GTI", 31),
                     QByteArrayView("lead GTIX\0GTIX\0front\0veh\0tail GTIX", 34));
     qToLittleEndian<qint16>(700, rewrite.data() + 28);
-    const QString gti = slotfile::fingerprint(files.gti);
-    const Case cases[] = {
-        {"Save slot", u"save"_s, 3, u"Zed"_s, {files.gti, withNameField(files.gti, "Zed")}, {}, {}, gti, u"Zed"_s},
-        {"Save slot as",
+    const Files& f = presets();
+    const QString gti = slotfile::fingerprint(f.gti);
+    return {
+        {"Save slot", u"save"_s, 3, u"Zed"_s, {f.gti, withNameField(f.gti, "Zed")}, {}, {}, gti, u"Zed"_s},
+        {"Save slot as a copy",
          u"saveas"_s,
          3,
          u"Zed|{root}/copy.bin"_s,
-         {files.gti},
+         {f.gti},
          u"copy.bin"_s,
-         {QByteArray(), withNameField(files.gti, "Zed")},
+         {QByteArray(), withNameField(f.gti, "Zed")},
          gti,
          u"Zed"_s},
         {"Save slot as onto the slot file",
          u"saveas"_s,
          3,
          u"Zed|{root}/profile/Presets/03.bin"_s,
-         {files.gti, withNameField(files.gti, "Zed")},
+         {f.gti, withNameField(f.gti, "Zed")},
          {},
          {},
          gti,
@@ -224,52 +236,69 @@ TEST_F(CrashTable, everyWritingOperationLeavesEveryFileWhole) {
          u"import"_s,
          3,
          u"{root}/pick.bin"_s,
-         {files.gti, files.picked},
+         {f.gti, f.picked},
          {},
          {},
-         slotfile::fingerprint(files.picked),
+         slotfile::fingerprint(f.picked),
          u"picked"_s},
-        {"a drop",
+        {"Drop onto a slot",
          u"drop"_s,
          3,
          u"{root}/pick.bin"_s,
-         {files.gti, files.picked},
+         {f.gti, f.picked},
          {},
          {},
-         slotfile::fingerprint(files.picked),
+         slotfile::fingerprint(f.picked),
          u"picked"_s},
         {"Restore backup",
          u"restore"_s,
          3,
          u"{root}/profile/Presets/03_2024-01-01 10-00-00.bak"_s,
-         {files.gti, files.older},
+         {f.gti, f.older},
          {},
          {},
-         slotfile::fingerprint(files.older),
+         slotfile::fingerprint(f.older),
          u"older"_s},
-        {"the names file",
+        {"Recording a name",
          u"names"_s,
          0,
          QString(32, u'c') + u"|three"_s,
-         {files.gti},
+         {f.gti},
          {},
          {},
          QString(32, u'c'),
          u"three"_s},
-        {"the XNAME tool onto its source",
+        {"XNAME tool onto its source",
          u"xname"_s,
          0,
          u"{root}/serialized.bin|{root}/serialized.bin|GTIX"_s,
-         {files.gti},
+         {f.gti},
          u"serialized.bin"_s,
          {serialized(), rewrite}},
     };
-    for (const Case& c : cases) {
-        killAtEveryCall(c);
-        if (HasFailure())
-            return;
-    }
 }
+
+// A case's name in CTest's list: "Save slot as onto the slot file" is SaveSlotAsOntoTheSlotFile.
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = info.param.name; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        wordStart = *c == ' ';
+    }
+    return name;
+}
+
+class KilledAtEveryCall : public CrashTable, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(KilledAtEveryCall, leavesEveryFileWhole) {
+    if (QStandardPaths::findExecutable(u"strace"_s).isEmpty())
+        GTEST_SKIP() << "strace is not installed (scripts/setup-deps --tests installs it)";
+    killAtEveryCall(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(CrashTable, KilledAtEveryCall, ::testing::ValuesIn(writingOperations()), caseName);
 
 TEST_F(CrashTable, twoProcessesRecordingNamesAtOnceLoseNone) {
     prepare();

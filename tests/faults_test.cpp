@@ -1,6 +1,6 @@
 // The real handlers against real file-system faults. Every row compares the files before and after: what the
 // operation may change is listed, everything else must keep every byte.
-#include "app/filesfolder.h"
+#include "app/datafolder.h"
 #include "support/faultfs.h"
 #include "support/windowfixture.h"
 #include "ui/xnamedialog.h"
@@ -335,10 +335,10 @@ TEST_F(FileFaults, importWhoseNameCannotBeRecordedStillShowsTheNewPreset) {
 }
 
 // Started from a folder the user cannot write (a program folder), the names go to the user's data folder.
-TEST(FilesFolder, startFolderThatCannotBeWrittenGivesTheUsersDataFolder) {
+TEST(DataFolder, startFolderThatCannotBeWrittenGivesTheUsersDataFolder) {
     QTemporaryDir start, home;
-    EXPECT_EQ(chooseFilesFolder(start.path()).path, start.path()); // portable use, as always
-    EXPECT_FALSE(chooseFilesFolder(start.path()).fallback);
+    EXPECT_EQ(chooseDataFolder(start.path()).path, start.path()); // portable use, as always
+    EXPECT_FALSE(chooseDataFolder(start.path()).fallback);
 
     QFile::setPermissions(start.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     giveTreeToUnprivilegedUser(home.path());
@@ -351,14 +351,14 @@ TEST(FilesFolder, startFolderThatCannotBeWrittenGivesTheUsersDataFolder) {
             qunsetenv("XDG_DATA_HOME");
     });
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    FilesFolder first, again;
+    DataFolder first, again;
     {
         AsUnprivilegedUser user;
         if (!user.ok())
             GTEST_SKIP() << "cannot switch to the user nobody, and root ignores permission bits";
-        first = chooseFilesFolder(start.path());
+        first = chooseDataFolder(start.path());
         writeFile(first.path + u"/Slotmark_userPresets.txt"_s, "{}");
-        again = chooseFilesFolder(start.path());
+        again = chooseDataFolder(start.path());
     }
     EXPECT_EQ(first.path, home.path() + u"/slotmark"_s);
     EXPECT_TRUE(first.fallback && first.firstUse);

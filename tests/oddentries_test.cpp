@@ -2,7 +2,9 @@
 // link loops. None may stop or freeze the program, and none may hide the other slots. Each case runs under a
 // watchdog, so a hang fails the suite instead of stalling it.
 #include "slots/profilesession.h"
-#include "slots/slotwriter.h"
+#include "slots/slotimporter.h"
+#include "slots/slotsaver.h"
+#include "slots/slotwriterules.h"
 
 #include "formats/slotpresetfile.h"
 #include "slots/slottable.h"
@@ -37,7 +39,9 @@ class OddEntries : public ::testing::Test {
     UserDirPaths dirs;
     StartFolders folders{dirs};
     ProfileSession session{profile, registry, folders};
-    SlotWriter writer{session, registry, folders};
+    SlotWriteRules rules{session, registry};
+    SlotSaver saver{rules, folders};
+    SlotImporter importer{rules, folders};
 
     void SetUp() override {
         QDir().mkpath(folder + u"/Presets"_s);
@@ -77,9 +81,9 @@ TEST_F(OddEntries, scanShowsEachOddSlotAndGoesOnPastIt) {
     EXPECT_FALSE(session.restoreAvailable());
     // A rescan after an operation tells the same slots no second time.
     session.loadSlot(0);
-    const auto check = writer.checkSave(u"Again"_s);
+    const auto check = saver.checkSave(u"Again"_s);
     ASSERT_TRUE(check.target) << check.refused.errors.join(u'\n');
-    const auto saved = writer.saveSlot(*check.target);
+    const auto saved = saver.saveSlot(*check.target);
     EXPECT_TRUE(saved.errors.isEmpty()) << saved.errors.join(u'\n');
 }
 
@@ -116,10 +120,10 @@ TEST_F(OddEntries, importAndXnameToolRefuseWhatIsNotAPresetFile) {
         {u"huge.bin"_s, u"larger than 16 MB"_s},
     };
     for (const auto& [name, reason] : cases) {
-        const auto out = writer.importSlot(*writer.listedSlot(), cwd.file(name), localNow());
+        const auto out = importer.importSlot(*importer.listedSlot(), cwd.file(name), localNow());
         ASSERT_EQ(out.errors.size(), 1) << name;
         EXPECT_TRUE(out.errors[0].contains(reason)) << out.errors[0];
-        EXPECT_TRUE(writer.checkDrop(cwd.file(name), 0)); // refused by the import itself, as above
+        EXPECT_TRUE(importer.checkDrop(cwd.file(name), 0)); // refused by the import itself, as above
         const auto opened = xnametool::openSerPreset(cwd.file(name));
         ASSERT_FALSE(opened);
         EXPECT_TRUE(opened.error().contains(reason)) << opened.error();

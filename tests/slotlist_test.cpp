@@ -2,7 +2,9 @@
 #include "slots/slottable.h"
 #include "support/windowfixture.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -208,6 +210,69 @@ TEST_F(SlotList, unusableNamesFileIsReportedOnceAndTheOpenCompletes) {
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].contains(PresetRegistry::kFileName)) << dialogs.errors()[0].toStdString();
     EXPECT_EQ(lines()[1], u"01 - SUPRA (kept)"_s);
+}
+
+} // namespace
+
+namespace {
+
+// What opening a profile does besides listing it: it clears what a killed write left, reads a large names file
+// without keeping the window from the user, and tells what a hand edit of the names file made it do.
+class OpeningAProfile : public WindowTest {
+  protected:
+    QString folder;
+    const QByteArray gti = presetBytes("GTI", "field", 3);
+    void SetUp() override {
+        WindowTest::SetUp();
+        folder = makeProfile(u"profile"_s, {{u"03.bin"_s, gti}});
+    }
+    static void aged(const QString& path, int seconds) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+    }
+};
+
+TEST_F(OpeningAProfile, clearsWhatAKilledImportLeftAndNothingElse) {
+    const QString old = slotPath(folder, u".03.bin.k2j9x0a1b3c.tmp"_s);
+    const QString young = slotPath(folder, u".03.bin.zz9.tmp"_s);
+    const QString mine = slotPath(folder, u".03.bin.notes"_s);
+    for (const QString& path : {old, young, mine})
+        writeFile(path, "half an import");
+    aged(old, 120);
+    aged(mine, 120);
+    openFolder(folder);
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(young)); // a write that may still be running
+    EXPECT_TRUE(QFileInfo::exists(mine));
+    EXPECT_EQ(lines(), (QStringList{u"00 - (empty)"_s, u"01 - (empty)"_s, u"02 - (empty)"_s, u"03 - GTI"_s}));
+}
+
+TEST_F(OpeningAProfile, largeNamesFileIsReadWhileTheListIsAlreadyShown) {
+    // A names file beyond what is read at once, naming the slot's preset last.
+    QByteArray text = "{\n";
+    for (int i = 0; text.size() <= ProfileSession::kNamesReadAtOnce; ++i)
+        text += "    \"" + QByteArray::number(i).rightJustified(32, '0') + "\": \"a name of a preset " +
+                QByteArray::number(i) + "\",\n";
+    text += "    \"" + slotfile::fingerprint(gti).toLatin1() + "\": \"My GTI\"\n}";
+    writeFile(PresetRegistry::kFileName, text);
+    openFolder(folder);
+    EXPECT_EQ(lines()[3], u"03 - GTI"_s);
+    EXPECT_EQ(status(), u"Reading your preset names..."_s);
+    waitUntil([&] { return lines()[3] == u"03 - GTI (My GTI)"_s; }, 30000);
+    EXPECT_EQ(lines()[3], u"03 - GTI (My GTI)"_s);
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+}
+
+TEST_F(OpeningAProfile, namesFileGivingAPresetTwoNamesIsTold) {
+    const QByteArray key = slotfile::fingerprint(gti).toLatin1();
+    writeFile(PresetRegistry::kFileName, "{\n    \"" + key + "\": \"first\",\n    \"" + key + "\": \"second\"\n}");
+    openFolder(folder);
+    EXPECT_EQ(lines()[3], u"03 - GTI (second)"_s);
+    ASSERT_EQ(dialogs.kinds(), (QStringList{u"directory"_s, u"information"_s}));
+    EXPECT_EQ(dialogs.last().title, u"Your preset names"_s);
+    EXPECT_TRUE(dialogs.last().text.contains(QString::fromLatin1(key))) << dialogs.last().text;
 }
 
 } // namespace

@@ -2,9 +2,14 @@
 #include "slots/slottable.h"
 #include "support/windowfixture.h"
 
+#include "base/sharedlock.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -293,6 +298,29 @@ TEST_F(SlotOperations, namesFileThatCannotBeWrittenStopsAfterTheSlotWrite) {
     select(3);
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(readFile(PresetRegistry::kFileName).contains("\"Kept\""));
+}
+
+// Another window holds the lock: while Save slot waits for it, the window says so, shows a busy pointer and is
+// drawn; after the wait, the pointer and the status line are as they were.
+TEST_F(SlotOperations, waitingForAnotherWindowsLockIsShown) {
+    select(3);
+    QLockFile otherWindow(cwd.file(SharedLock::kFileName)); // an older Slotmark's lock, never taken over
+    ASSERT_TRUE(otherWindow.tryLock(0));
+    const auto programsWait = SharedLock::waitTime();
+    SharedLock::setWaitTime(std::chrono::milliseconds(600));
+    QString statusWhileWaiting;
+    bool busyWhileWaiting = false;
+    QTimer::singleShot(200, [&] {
+        statusWhileWaiting = status();
+        busyWhileWaiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+    });
+    press(Qt::Key_S, Qt::ControlModifier);
+    SharedLock::setWaitTime(programsWait);
+    EXPECT_EQ(statusWhileWaiting, u"Waiting for another Slotmark window..."_s);
+    EXPECT_TRUE(busyWhileWaiting);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
 }
 
 TEST_F(SlotOperations, directoriesFileThatCannotBeWrittenIsToldOnceAndNeverStopsAnOperation) {

@@ -4,7 +4,9 @@
 // written (the save's fsync is held back by strace, so that the game's writer process writes in between).
 #include "formats/slotpresetfile.h"
 #include "slots/profilesession.h"
-#include "slots/slotwriter.h"
+#include "slots/slotimporter.h"
+#include "slots/slotsaver.h"
+#include "slots/slotwriterules.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"
@@ -44,18 +46,21 @@ class TwoPieces : public ::testing::Test {
         ASSERT_TRUE(file.seek(from));
         ASSERT_EQ(file.write(fresh.mid(from, to - from)), to - from);
     }
-    // Save slot with `name` on slot 3, in its own process, with extra strace options (none: not traced).
+    // Save slot with `name` on slot 3, in its own process, with extra strace options (none: not traced). What it
+    // says goes to a file: a pipe that nobody reads while the test waits would block it once full.
     void startSave(QProcess& save, const QString& name, const QStringList& straceOptions = {}) const {
         const QStringList helper{
             QStringLiteral(SLOTMARK_CRASH_HELPER), u"save"_s, at(u"work"_s), at(u"profile"_s), u"3"_s, name};
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"ASAN_OPTIONS"_s, environment.value(u"ASAN_OPTIONS"_s) + u":detect_leaks=0"_s);
         save.setProcessEnvironment(environment);
+        save.setStandardErrorFile(at(u"save.err"_s));
         if (straceOptions.isEmpty())
             save.start(helper.first(), helper.mid(1));
         else
-            save.start(u"strace"_s, QStringList{u"-f"_s, u"-qq"_s} + straceOptions + helper);
+            save.start(u"strace"_s, QStringList{u"-f"_s, u"-qq"_s, u"-o"_s, u"/dev/null"_s} + straceOptions + helper);
     }
+    QByteArray told() const { return readFile(at(u"save.err"_s)); }
     QByteArray namesFile() const { return readFile(at(u"work/Slotmark_userPresets.txt"_s)); }
 };
 
@@ -66,7 +71,9 @@ TEST_F(TwoPieces, saveWritesNoNameIntoAPresetWhoseFirstPieceIsThere) {
     UserDirPaths dirs(at(u"work/Slotmark_userDirPaths.txt"_s));
     StartFolders folders(dirs);
     ProfileSession session(profile, registry, folders);
-    SlotWriter writer(session, registry, folders);
+    SlotWriteRules rules(session, registry);
+    SlotSaver saver(rules, folders);
+    SlotImporter importer(rules, folders);
     ASSERT_TRUE(session.openFilesFolder(at(u"profile"_s)).errors.isEmpty());
     session.loadSlot(3);
 
@@ -78,9 +85,9 @@ TEST_F(TwoPieces, saveWritesNoNameIntoAPresetWhoseFirstPieceIsThere) {
                          u"dd of=\"$1\" bs=72 seek=1 conv=notrunc status=none < \"$3\""_s,
                          u"game"_s, slot(), at(u"first.piece"_s), at(u"second.piece"_s)});
     ASSERT_TRUE(game.waitForReadyRead(30000)); // "first": the first piece is written, the game pauses
-    const auto check = writer.checkSave(u"Mine"_s);
+    const auto check = saver.checkSave(u"Mine"_s);
     if (check.target)
-        EXPECT_FALSE(writer.saveSlot(*check.target).errors.isEmpty());
+        EXPECT_FALSE(saver.saveSlot(*check.target).errors.isEmpty());
     else
         EXPECT_FALSE(check.refused.errors.isEmpty());
     game.write("go\n");
@@ -96,20 +103,20 @@ TEST_F(TwoPieces, secondPieceLandingWhileTheNameIsWrittenRecordsNoName) {
         GTEST_SKIP() << "strace is not installed";
     // The save's sync is held back for a moment, so that the game's write lands between its write and its check.
     QProcess save;
-    startSave(save, u"Mine"_s, {u"-e"_s, u"inject=fsync,fdatasync:delay_enter=1500000"_s});
+    startSave(save, u"Mine"_s,
+              {u"-e"_s, u"trace=fsync,fdatasync"_s, u"-e"_s, u"inject=fsync,fdatasync:delay_enter=1500000"_s});
     ASSERT_TRUE(save.waitForStarted());
     // The name is in the page cache as soon as it is written: then the game writes its preset, both pieces.
     const QDeadlineTimer deadline(60000);
     while (!readFile(slot()).mid(40, 4).startsWith("Mine") && !deadline.hasExpired() &&
            save.state() != QProcess::NotRunning)
         QThread::msleep(5);
-    ASSERT_TRUE(readFile(slot()).mid(40, 4).startsWith("Mine")) << save.readAllStandardError().data();
+    ASSERT_TRUE(readFile(slot()).mid(40, 4).startsWith("Mine")) << told().data();
     gameWritesPiece(0, 72);
     gameWritesPiece(72, fresh.size());
     ASSERT_TRUE(save.waitForFinished(60000));
-    const QByteArray told = save.readAllStandardError();
-    EXPECT_EQ(save.exitCode(), 1) << told.data();
-    EXPECT_TRUE(told.contains("Slot 3 changed while the name was being written")) << told.data();
+    EXPECT_EQ(save.exitCode(), 1) << told().data();
+    EXPECT_TRUE(told().contains("Slot 3 changed while the name was being written")) << told().data();
     EXPECT_FALSE(namesFile().contains("Mine")) << namesFile().data();
     EXPECT_EQ(readFile(slot()), fresh);
 }

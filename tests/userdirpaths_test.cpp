@@ -1,5 +1,6 @@
 #include "store/userdirpaths.h"
 
+#include "base/fileio.h"
 #include "base/winpath.h"
 #include "support/fixtures.h"
 
@@ -126,6 +127,33 @@ TEST_F(RecentProfiles, aHandEditedLongListGivesFiveAndAPathWithALineEndIsNotList
     open(dirs, u"/odd\nname"_s);
     EXPECT_EQ(dirs.value(UserDirPaths::kOpenProfileDir), u"/odd\nname"_s);
     EXPECT_EQ(dirs.recentProfileDirs(), (QStringList{u"/1"_s, u"/2"_s, u"/3"_s, u"/4"_s, u"/5"_s}));
+}
+
+} // namespace
+
+namespace {
+
+// A reload of the folder opened last, with the file as this program left it, writes nothing: the file keeps its
+// time and identity. The same for any write whose bytes would be the same.
+TEST(UnchangedWrites, leaveTheFileAsItIs) {
+    TemporaryWorkingDir cwd;
+    UserDirPaths dirs;
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, cwd.file(u"profile"_s)));
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kImportSlotDir, cwd.file(u"imports"_s)));
+    const FileStamp written = FileStamp::of(UserDirPaths::kFileName);
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, cwd.file(u"profile"_s)));
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kImportSlotDir, cwd.file(u"imports"_s)));
+    EXPECT_EQ(FileStamp::of(UserDirPaths::kFileName), written);
+    // Another window's write is still read and merged, and a new value is written.
+    UserDirPaths other;
+    ASSERT_TRUE(other.loadUserDirPaths());
+    ASSERT_TRUE(other.setAndSave(UserDirPaths::kExportSlotDir, cwd.file(u"copies"_s)));
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kImportSlotDir, cwd.file(u"imports"_s)));
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, cwd.file(u"other"_s)));
+    UserDirPaths reader;
+    ASSERT_TRUE(reader.loadUserDirPaths());
+    EXPECT_EQ(reader.value(UserDirPaths::kExportSlotDir), cwd.file(u"copies"_s));
+    EXPECT_EQ(reader.value(UserDirPaths::kOpenProfileDir), cwd.file(u"other"_s));
 }
 
 } // namespace

@@ -18,25 +18,34 @@ QString programPath() {
     return given.isEmpty() ? QString::fromUtf8(SLOTMARK_BINARY) : given;
 }
 
-// Starts Xvfb on a free display and gives its number.
+// Xvfb on a free display of its own: every test process starts one, so suites run side by side do not meet.
 struct VirtualDisplay {
     QProcess server;
     QString display;
 
-    bool start() {
+    // Starts the server and waits (up to `limit` ms) until it is ready; gives what went wrong, or "" when ready.
+    QString start(int limit = 20000) {
         const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
         if (xvfb.isEmpty())
-            return false;
+            return u"Xvfb is not installed (scripts/setup-deps --tests installs xvfb)"_s;
         // -displayfd 1: Xvfb picks a free display and writes its number to stdout once it is ready.
         server.start(xvfb, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s});
-        if (!server.waitForStarted(10000))
-            return false;
-        const QDeadlineTimer deadline(20000);
+        const QDeadlineTimer deadline(limit);
+        if (!server.waitForStarted(static_cast<int>(deadline.remainingTime())))
+            return u"Xvfb could not be started: "_s + server.errorString();
         QByteArray out;
-        while (!out.contains('\n') && !deadline.hasExpired() && server.waitForReadyRead(1000))
+        while (!out.contains('\n') && server.state() == QProcess::Running && !deadline.hasExpired()) {
+            server.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
             out += server.readAllStandardOutput();
-        display = u":"_s + QString::fromLatin1(out.trimmed());
-        return out.contains('\n');
+        }
+        if (out.contains('\n')) {
+            display = u":"_s + QString::fromLatin1(out.trimmed());
+            return {};
+        }
+        if (server.state() != QProcess::Running)
+            return u"Xvfb ended (exit code %1) before it was ready: %2"_s.arg(server.exitCode())
+                .arg(QString::fromLocal8Bit(server.readAllStandardError().trimmed()));
+        return u"Xvfb gave no display number within %1 seconds"_s.arg(limit / 1000);
     }
     ~VirtualDisplay() {
         server.kill();
@@ -55,9 +64,11 @@ QString windowTree(const QString& display) {
 }
 
 TEST(X11Smoke, programOpensItsWindowOnARealXServer) {
-    ASSERT_FALSE(QStandardPaths::findExecutable(u"xwininfo"_s).isEmpty()) << "install x11-utils";
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"xwininfo"_s).isEmpty())
+        << "xwininfo is not installed (scripts/setup-deps --tests installs x11-utils)";
     VirtualDisplay x;
-    ASSERT_TRUE(x.start()) << "Xvfb did not start; install xvfb";
+    const QString notReady = x.start();
+    ASSERT_TRUE(notReady.isEmpty()) << notReady;
 
     QTemporaryDir workDir;
     QProcess program;
@@ -68,7 +79,7 @@ TEST(X11Smoke, programOpensItsWindowOnARealXServer) {
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(workDir.path());
     program.start(programPath(), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(program.waitForStarted(10000)) << programPath() << ": " << program.errorString();
 
     bool seen = false;
     const QDeadlineTimer deadline(30000);
@@ -78,9 +89,14 @@ TEST(X11Smoke, programOpensItsWindowOnARealXServer) {
             program.waitForFinished(200); // returns early if the program dies
     }
     const QByteArray errors = program.readAllStandardError();
+    const QString ended = program.state() == QProcess::Running ? u"is still running after 30 seconds"_s
+                          : program.exitStatus() == QProcess::CrashExit
+                              ? u"crashed"_s
+                              : u"ended with exit code %1"_s.arg(program.exitCode());
     program.kill();
     program.waitForFinished(5000);
-    EXPECT_TRUE(seen) << "no window titled Slotmark appeared; stderr: " << errors.toStdString();
+    EXPECT_TRUE(seen) << "no window titled Slotmark appeared on " << x.display << "; the program " << ended
+                      << "; its stderr: " << errors.toStdString();
 }
 
 TEST(X11Smoke, withoutAnyDisplayItSaysSoInOneLine) {

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "base/pathshortening.h"
+#include "base/sharedlock.h"
 #include "base/winpath.h"
 #include "slots/changefollower.h"
 #include "slots/folderwatch.h"
@@ -17,6 +18,7 @@
 #include "ui/tooltips.h"
 #include "ui/xnamedialog.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -80,8 +82,8 @@ QPushButton* tabButton(QWidget* parent, const QString& name, const QString& text
 
 MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirPaths& dirs, Dialogs& dialogs,
                        QWidget* parent)
-    : QWidget(parent), m_folders(dirs), m_session(profile, registry, m_folders),
-      m_writer(m_session, registry, m_folders), m_names(m_session, registry), m_dialogs(dialogs),
+    : QWidget(parent), m_folders(dirs), m_session(profile, registry, m_folders), m_rules(m_session, registry),
+      m_saver(m_rules, m_folders), m_importer(m_rules, m_folders), m_names(m_session, registry), m_dialogs(dialogs),
       m_watch(new FolderWatch(this)),
       m_follower(new ChangeFollower(m_session, *m_watch, &ChangeFollower::steadyNow, this)) {
     setObjectName(u"mainWindow"_s);
@@ -101,10 +103,29 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
     m_watch->setObjectName(u"folderWatch"_s);
     m_follower->setObjectName(u"changeFollower"_s);
+    // Waiting for another window's lock: a busy pointer and a word on the status line, and the window is drawn.
+    SharedLock::setWaitObserver([this](bool waiting) { showLockWait(waiting); });
     connect(m_follower, &ChangeFollower::followed, this, &MainWindow::presentFollowed);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    SharedLock::setWaitObserver({});
+}
+
+void MainWindow::showLockWait(bool waiting) {
+    if (waiting && !m_waitingForLock) {
+        m_waitingForLock = true;
+        m_statusBeforeWait = m_statusLabel->text();
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_statusLabel->setText(tr("Waiting for another Slotmark window..."));
+    } else if (!waiting && m_waitingForLock) {
+        m_waitingForLock = false;
+        QApplication::restoreOverrideCursor();
+        m_statusLabel->setText(m_statusBeforeWait);
+    }
+    // Drawn while it waits; the user's input waits with the operation, and the change follower is held.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void MainWindow::buildControls() {
     auto* outer = new QGridLayout(this);
@@ -316,6 +337,8 @@ void MainWindow::present(const OperationResult& result) {
         loadSlot();
     }
     refreshEditorState();
+    for (const BarMessage& message : result.messages)
+        m_messageBar->post(message);
     for (const QString& error : result.errors)
         showError(error);
     if (!result.notice.isEmpty())
@@ -408,6 +431,10 @@ void MainWindow::tellWhereFilesAreKept(const QString& startFolder, const QString
     showStatus(tr("Your names are kept in %1").arg(displayPath(dataFolder, kStatusPathThreshold)));
 }
 
+void MainWindow::showBarMessage(const BarMessage& message) {
+    m_messageBar->post(message);
+}
+
 void MainWindow::reportUnusableDirPathsFile(const QString& reason) {
     if (const QString message = m_folders.unusableAtStart(reason); !message.isEmpty())
         showError(message);
@@ -442,13 +469,13 @@ void MainWindow::saveSlot() {
     if (!slotOperationAvailable())
         return;
     const auto hold = m_follower->hold();
-    const SlotWriter::SaveCheck check = m_writer.checkSave(m_nameEntry->text());
+    const SlotSaver::SaveCheck check = m_saver.checkSave(m_nameEntry->text());
     if (!check.target) {
         present(check.refused);
         return;
     }
     if (confirmTarget(*check.target, tr("Save slot")))
-        present(m_writer.saveSlot(*check.target));
+        present(m_saver.saveSlot(*check.target));
 }
 
 void MainWindow::saveSlotAs() {
@@ -456,7 +483,7 @@ void MainWindow::saveSlotAs() {
         return;
     const auto hold = m_follower->hold();
     // What the copy is made of is settled before any dialog: nothing the game writes meanwhile changes it.
-    const SlotWriter::SaveCheck check = m_writer.checkSave(m_nameEntry->text());
+    const SlotSaver::SaveCheck check = m_saver.checkSave(m_nameEntry->text());
     if (!check.target) {
         present(check.refused);
         return;
@@ -467,7 +494,7 @@ void MainWindow::saveSlotAs() {
     const QString path = m_dialogs.saveFile(this, tr("Save NFSMW preset as..."), FileFilters::savePreset(), target.name,
                                             u"bin"_s, m_folders.startFolder(UserDirPaths::kExportSlotDir));
     if (!path.isEmpty())
-        present(m_writer.saveSlotAs(target, path));
+        present(m_saver.saveSlotAs(target, path));
 }
 
 void MainWindow::importSlot() {
@@ -476,13 +503,13 @@ void MainWindow::importSlot() {
     if (!slotOperationAvailable())
         return;
     const auto hold = m_follower->hold();
-    const auto listed = m_writer.listedSlot();
+    const auto listed = m_importer.listedSlot();
     if (!listed)
         return;
     const QString chosen = m_dialogs.openFile(this, tr("Import preset"), FileFilters::importPreset(),
                                               m_folders.startFolder(UserDirPaths::kImportSlotDir));
     if (!chosen.isEmpty())
-        present(m_writer.importSlot(*listed, chosen, started));
+        present(m_importer.importSlot(*listed, chosen, started));
 }
 
 void MainWindow::restoreBackup() {
@@ -491,7 +518,7 @@ void MainWindow::restoreBackup() {
     if (!m_restoreBtn->isEnabled())
         return;
     const auto hold = m_follower->hold();
-    const auto listed = m_writer.listedSlot(true);
+    const auto listed = m_importer.listedSlot(true);
     if (!listed)
         return;
     auto backups = RestoreChoices::list(m_session.profile(), listed->slot);
@@ -512,7 +539,7 @@ void MainWindow::restoreBackup() {
     m_dialogs.runModal(dialog);
     const QString chosen = dialog.chosenPath();
     if (dialog.result() == QDialog::Accepted && !chosen.isEmpty())
-        present(m_writer.restoreBackup(*listed, chosen, started));
+        present(m_importer.restoreBackup(*listed, chosen, started));
 }
 
 void MainWindow::changeSerPresetXname() {
@@ -602,13 +629,13 @@ void MainWindow::importDroppedFiles(const QList<QUrl>& urls, int row) {
                       .arg(urls.constFirst().toDisplayString()));
         return;
     }
-    if (Status droppable = m_writer.checkDrop(path, row); !droppable) {
+    if (Status droppable = m_importer.checkDrop(path, row); !droppable) {
         showError(droppable.error());
         return;
     }
     // As a click on the line would: the slot is loaded into the name editor.
     m_presetList->selectionModel()->setCurrentIndex(m_presetLines->index(row), QItemSelectionModel::ClearAndSelect);
-    const auto listed = m_writer.listedSlot();
+    const auto listed = m_importer.listedSlot();
     if (slotOperationAvailable() && listed)
-        present(m_writer.importDropped(*listed, path, started));
+        present(m_importer.importDropped(*listed, path, started));
 }

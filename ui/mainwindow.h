@@ -2,7 +2,9 @@
 
 #include "slots/namestools.h"
 #include "slots/profilesession.h"
-#include "slots/slotwriter.h"
+#include "slots/slotimporter.h"
+#include "slots/slotsaver.h"
+#include "slots/slotwriterules.h"
 #include "store/startfolders.h"
 
 #include <QWidget>
@@ -25,8 +27,8 @@ struct ProfileState;
 
 // The single window: top bar (open, reload, folder label, tools), a message bar, the slot list beside the name
 // editor, the status line. It holds the widgets, asks its questions through the dialogs it was given and shows
-// what the operations below it did (the session, the slot writer, the names tools) and what the change follower
-// found. While a handler runs (and with it any dialog it opens), the change follower waits. Handlers take no
+// what the operations below it did (the session, the slot saver and importer, the names tools) and what the change
+// follower found. While a handler runs (and with it any dialog it opens), the change follower waits. Handlers take no
 // arguments.
 class MainWindow final : public QWidget {
     Q_OBJECT
@@ -56,6 +58,9 @@ class MainWindow final : public QWidget {
     // status line, and in a box the first time.
     void tellWhereFilesAreKept(const QString& startFolder, const QString& dataFolder, bool firstTime);
 
+    // A standing problem, in the message bar above the list.
+    void showBarMessage(const BarMessage& message);
+
     // Tells the user once per run that the remembered-directories file could not be read at start-up.
     void reportUnusableDirPathsFile(const QString& reason);
 
@@ -79,6 +84,7 @@ class MainWindow final : public QWidget {
     // Save slot and Save slot as: the question, when the slot holds another preset than the name was typed for.
     bool confirmTarget(const SaveTarget& target, const QString& title);
     void setNameEditorEnabled(bool enabled);
+    void showLockWait(bool waiting);
     bool slotOperationAvailable() const;
     void replaceSlotLines(const QStringList& lines);
     int selectedRow() const; // -1 when no line is selected
@@ -87,7 +93,9 @@ class MainWindow final : public QWidget {
 
     StartFolders m_folders;
     ProfileSession m_session;
-    SlotWriter m_writer;
+    SlotWriteRules m_rules;
+    SlotSaver m_saver;
+    SlotImporter m_importer;
     NamesTools m_names;
     Dialogs& m_dialogs;
     FolderWatch* m_watch = nullptr;
@@ -110,4 +118,6 @@ class MainWindow final : public QWidget {
     QLabel* m_statusLabel = nullptr;
 
     bool m_xnameToolRunning = false;
+    bool m_waitingForLock = false;
+    QString m_statusBeforeWait;
 };

@@ -2,7 +2,9 @@
 #include "slots/namestools.h"
 #include "slots/profilesession.h"
 #include "slots/restorechoices.h"
-#include "slots/slotwriter.h"
+#include "slots/slotimporter.h"
+#include "slots/slotsaver.h"
+#include "slots/slotwriterules.h"
 
 #include "base/sharedlock.h"
 #include "formats/slotpresetfile.h"
@@ -31,10 +33,12 @@ struct Window {
     UserDirPaths dirs;
     StartFolders folders{dirs};
     ProfileSession session{profile, registry, folders};
-    SlotWriter writer{session, registry, folders};
+    SlotWriteRules rules{session, registry};
+    SlotSaver saver{rules, folders};
+    SlotImporter importer{rules, folders};
     NamesTools names{session, registry};
 
-    std::optional<SaveTarget> target(const QString& name) { return writer.checkSave(name).target; }
+    std::optional<SaveTarget> target(const QString& name) { return saver.checkSave(name).target; }
     static OperationResult failed(const QString& why) {
         OperationResult out;
         out.errors.append(why);
@@ -43,21 +47,21 @@ struct Window {
     // Save slot and Save slot as as the window runs them, the user answering any question with `yes`.
     OperationResult save(const QString& name, bool yes = false) { return saveAs(name, {}, yes); }
     OperationResult saveAs(const QString& name, const QString& path, bool yes = false) {
-        const auto check = writer.checkSave(name);
+        const auto check = saver.checkSave(name);
         if (!check.target)
             return check.refused;
         const SaveTarget& target = *check.target;
         if (!target.question.isEmpty() && !yes)
             return failed(u"asked: "_s + target.question);
-        return path.isEmpty() ? writer.saveSlot(target) : writer.saveSlotAs(target, path);
+        return path.isEmpty() ? saver.saveSlot(target) : saver.saveSlotAs(target, path);
     }
     OperationResult import(const QString& chosen, const BackupStamp& started) {
-        const auto listed = writer.listedSlot();
-        return listed ? writer.importSlot(*listed, chosen, started) : OperationResult{};
+        const auto listed = importer.listedSlot();
+        return listed ? importer.importSlot(*listed, chosen, started) : OperationResult{};
     }
     OperationResult restore(const QString& backup) {
-        const auto listed = writer.listedSlot(true);
-        return listed ? writer.restoreBackup(*listed, backup, localNow()) : OperationResult{};
+        const auto listed = importer.listedSlot(true);
+        return listed ? importer.restoreBackup(*listed, backup, localNow()) : OperationResult{};
     }
 };
 
@@ -174,7 +178,7 @@ TEST_F(Operations, saveIntoASlotThatChangedSinceTheCheckWritesNothingAndSaysWhat
         ASSERT_TRUE(target && target->question.isEmpty());
         put(u"03.bin"_s, fresh);
         setModified(slot(u"03.bin"_s), QDateTime::currentDateTime().addSecs(-5)); // a while ago, not this moment
-        const auto out = saveAs ? a.writer.saveSlotAs(*target, cwd.file(u"copy.bin"_s)) : a.writer.saveSlot(*target);
+        const auto out = saveAs ? a.saver.saveSlotAs(*target, cwd.file(u"copy.bin"_s)) : a.saver.saveSlot(*target);
         ASSERT_EQ(out.errors.size(), 1);
         EXPECT_EQ(out.errors[0], u"Slot 3 changed on disk since it was listed: it now holds GTI (from the game). "
                                  u"Nothing was written; the list now shows the slot as it is."_s);
@@ -193,7 +197,7 @@ TEST_F(Operations, slotBeingWrittenThisMomentIsNotDescribed) {
     const auto target = a.target(u"Fresh"_s);
     ASSERT_TRUE(target);
     put(u"03.bin"_s, presetBytes("GT", "half", 30).left(72)); // the first piece of the game's write
-    const auto out = a.writer.saveSlot(*target);
+    const auto out = a.saver.saveSlot(*target);
     ASSERT_EQ(out.errors.size(), 1);
     EXPECT_EQ(out.errors[0], u"Slot 3 is being written by another program at this moment (the game?). Nothing was "
                              u"written; please try again in a moment."_s);
@@ -210,7 +214,7 @@ TEST_F(Operations, twoWindowsOnOneSlotNeverWriteIntoEachOthersFiles) {
     const QByteArray imported = presetBytes("GTI", "imported by B", 40);
     writeFile(cwd.file(u"pick.bin"_s), imported);
     expectNoErrors(b.import(cwd.file(u"pick.bin"_s), localNow()));
-    const auto out = a.writer.saveSlot(*target);
+    const auto out = a.saver.saveSlot(*target);
     ASSERT_EQ(out.errors.size(), 1);
     EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 "_s)) << out.errors[0];
     EXPECT_TRUE(out.errors[0].contains(u"Nothing was written"_s)) << out.errors[0];
@@ -316,14 +320,14 @@ TEST_F(Operations, dropChecksSayWhyAndChangeNothing) {
     ASSERT_EQ(a.session.openFilesFolder(folder).errors.size(), 1); // the box naming the unreadable entry
     QDir().mkdir(cwd.file(u"afolder"_s));
     writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "new", 4));
-    EXPECT_TRUE(a.writer.checkDrop(cwd.file(u"afolder"_s), 3).error().contains(u"is a folder"_s));
-    EXPECT_EQ(a.writer.checkDrop(cwd.file(u"pick.bin"_s), -1).error(),
+    EXPECT_TRUE(a.importer.checkDrop(cwd.file(u"afolder"_s), 3).error().contains(u"is a folder"_s));
+    EXPECT_EQ(a.importer.checkDrop(cwd.file(u"pick.bin"_s), -1).error(),
               u"Drop the preset file on the line of the slot it is for."_s);
-    EXPECT_TRUE(a.writer.checkDrop(cwd.file(u"pick.bin"_s), 1).error().startsWith(u"Slot 1 is empty."_s));
+    EXPECT_TRUE(a.importer.checkDrop(cwd.file(u"pick.bin"_s), 1).error().startsWith(u"Slot 1 is empty."_s));
     // A line that cannot be read says so, not that the slot is empty.
-    EXPECT_EQ(a.writer.checkDrop(cwd.file(u"pick.bin"_s), 5).error(),
+    EXPECT_EQ(a.importer.checkDrop(cwd.file(u"pick.bin"_s), 5).error(),
               u"Slot 5 cannot be read (05.bin: Is a directory), so nothing can be imported into it."_s);
-    EXPECT_TRUE(a.writer.checkDrop(cwd.file(u"pick.bin"_s), 3));
+    EXPECT_TRUE(a.importer.checkDrop(cwd.file(u"pick.bin"_s), 3));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "app/filesfolder.h"
+#include "app/datafolder.h"
 
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
@@ -31,7 +31,7 @@ QString userDataFolder() {
 #endif
 }
 
-FilesFolder chooseFilesFolder(const QString& startFolder) {
+DataFolder chooseDataFolder(const QString& startFolder) {
     if (canWriteIn(startFolder))
         return {startFolder, false, false};
     const QString data = userDataFolder();

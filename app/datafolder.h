@@ -6,12 +6,12 @@
 // from, when it can write there: kept together with the program, for portable use, as always. Otherwise the
 // user's data folder, made when missing: on Windows "%APPDATA%\Slotmark", elsewhere "$XDG_DATA_HOME/slotmark"
 // (~/.local/share/slotmark), the folder the desktop menu entry starts the program in.
-struct FilesFolder {
+struct DataFolder {
     QString path;
     bool fallback = false; // the start folder could not be written
     bool firstUse = false; // the data folder holds neither file yet: the user is told where the files are kept
 };
-FilesFolder chooseFilesFolder(const QString& startFolder);
+DataFolder chooseDataFolder(const QString& startFolder);
 
 // The user's data folder for the program's files.
 QString userDataFolder();

@@ -1,0 +1,154 @@
+// Loading the names file on a thread of its own: the window goes on with the names it has until the table is in,
+// and everything that writes the file waits for the load first.
+#include "formats/slotpresetfile.h"
+#include "store/jsonstringmap.h"
+#include "store/presetregistry.h"
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString fp(char fill) {
+    return slotfile::md5Hex(QByteArray(584, fill));
+}
+
+// A names file of `count` numbered names, then `extra`.
+QByteArray namesFile(int count, const OrderedStringMap& extra = {}) {
+    OrderedStringMap names;
+    for (int i = 0; i < count; ++i)
+        names.set(QString::number(i).rightJustified(32, u'0'), u"name %1"_s.arg(i));
+    for (const auto& [key, value] : extra.entries())
+        names.set(key, value);
+    return jsonmap::encode(names);
+}
+
+OrderedStringMap one(const QString& key, const QString& value) {
+    OrderedStringMap map;
+    map.set(key, value);
+    return map;
+}
+
+class NamesLoad : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        // The event loop that `done` runs on.
+        static int argc = 1;
+        static char name[] = "store_test";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+    }
+    TemporaryWorkingDir cwd;
+    PresetRegistry registry;
+
+    // Runs the event loop until `done` holds, for 30 seconds at most.
+    static bool processUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + 30s;
+        while (!done() && std::chrono::steady_clock::now() < until)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return done();
+    }
+};
+
+TEST_F(NamesLoad, tableComesInOnTheEventLoopAndLookupsMeanwhileSeeTheOldOne) {
+    writeFile(PresetRegistry::kFileName, namesFile(0, one(fp('a'), u"before"_s)));
+    ASSERT_TRUE(registry.loadSlotPresetNames());
+    writeFile(PresetRegistry::kFileName, namesFile(10000, one(fp('a'), u"after"_s)));
+
+    std::optional<Status> loaded;
+    registry.loadInBackground([&](Status status) { loaded = status; });
+    EXPECT_TRUE(registry.loading());
+    EXPECT_EQ(registry.lookup(fp('a')), u"before"_s);
+    EXPECT_FALSE(loaded) << "done ran before the event loop did";
+
+    ASSERT_TRUE(processUntil([&] { return loaded.has_value(); }));
+    EXPECT_TRUE(*loaded) << loaded->error();
+    EXPECT_FALSE(registry.loading());
+    EXPECT_EQ(registry.lookup(fp('a')), u"after"_s);
+    EXPECT_EQ(registry.userPresets().size(), 10001);
+}
+
+TEST_F(NamesLoad, unchangedFileIsNotReadAgainAndDoneRunsAtOnce) {
+    writeFile(PresetRegistry::kFileName, namesFile(100));
+    ASSERT_TRUE(registry.loadSlotPresetNames());
+    bool ran = false;
+    registry.loadInBackground([&](Status status) { ran = status.ok(); });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(registry.loading());
+}
+
+TEST_F(NamesLoad, writeDuringALoadWaitsForItAndKeepsTheLoadedNamesAndItsOwn) {
+    writeFile(PresetRegistry::kFileName, namesFile(10000, one(fp('a'), u"on file"_s)));
+    int ran = 0;
+    registry.loadInBackground([&](Status) { ++ran; });
+    ASSERT_TRUE(registry.recordName(fp('b'), u"recorded"_s));
+    EXPECT_EQ(registry.lookup(fp('a')), u"on file"_s);
+    EXPECT_EQ(registry.lookup(fp('b')), u"recorded"_s);
+
+    ASSERT_TRUE(processUntil([&] { return ran > 0; }));
+    EXPECT_EQ(ran, 1);
+    // The load, taken in before the write, does not take the table back to the file as it was before it.
+    EXPECT_EQ(registry.lookup(fp('b')), u"recorded"_s);
+    PresetRegistry reader;
+    ASSERT_TRUE(reader.loadSlotPresetNames());
+    EXPECT_EQ(reader.userPresets().size(), 10002);
+    EXPECT_EQ(reader.lookup(fp('b')), u"recorded"_s);
+}
+
+TEST_F(NamesLoad, waitForLoadTakesTheTableInAndDoneStillRunsOnTheEventLoop) {
+    writeFile(PresetRegistry::kFileName, namesFile(1000));
+    int ran = 0;
+    registry.loadInBackground([&](Status) { ++ran; });
+    EXPECT_TRUE(registry.waitForLoad());
+    EXPECT_FALSE(registry.loading());
+    EXPECT_EQ(registry.userPresets().size(), 1000);
+    EXPECT_EQ(ran, 0);
+    ASSERT_TRUE(processUntil([&] { return ran > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(NamesLoad, loadAskedForDuringALoadReadsTheFileAsItIsAfterwards) {
+    writeFile(PresetRegistry::kFileName, namesFile(1000, one(fp('a'), u"first"_s)));
+    QStringList order;
+    registry.loadInBackground([&](Status) { order.append(u"first load"_s); });
+    // Another program writes the file meanwhile, and the window asks again.
+    writeFile(PresetRegistry::kFileName, namesFile(10, one(fp('a'), u"second"_s)));
+    registry.loadInBackground([&](Status) { order.append(u"second load"_s); });
+    ASSERT_TRUE(processUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (QStringList{u"first load"_s, u"second load"_s}));
+    EXPECT_EQ(registry.lookup(fp('a')), u"second"_s);
+    EXPECT_EQ(registry.userPresets().size(), 11);
+}
+
+TEST_F(NamesLoad, unusableFileIsToldAsByTheLoadThatWaits) {
+    writeFile(PresetRegistry::kFileName, "{\"abc\": 12}");
+    std::optional<Status> loaded;
+    registry.loadInBackground([&](Status status) { loaded = status; });
+    ASSERT_TRUE(processUntil([&] { return loaded.has_value(); }));
+    ASSERT_FALSE(*loaded);
+    EXPECT_EQ(loaded->error(), registry.loadSlotPresetNames().error());
+    EXPECT_TRUE(loaded->error().contains(u"keeps this file beside it under another name"_s)) << loaded->error();
+}
+
+TEST_F(NamesLoad, registryGoneBeforeItsLoadEndsCallsNothing) {
+    writeFile(PresetRegistry::kFileName, namesFile(10000));
+    bool ran = false;
+    {
+        PresetRegistry gone;
+        gone.loadInBackground([&](Status) { ran = true; });
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(ran);
+}
+
+} // namespace
