@@ -119,6 +119,37 @@
         <translation>Die unbrauchbare Datei %1 kann nicht als %2 aufbewahrt werden:
 %3.</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -299,6 +330,10 @@ Freie Software unter der MIT-Lizenz.</translation>
         <source>Save slot as</source>
         <translation>Slot speichern unter</translation>
     </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -343,6 +378,18 @@ Nicht verwendbar: %3</translation>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
         <translation>der Name „%1“ ist länger als 32 Zeichen oder nicht ASCII</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>Slotmark arbeitet mit den Namen weiter, die es bereits hat. Bevor es das nächste Mal einen Namen speichert, bewahrt es diese Datei unter einem anderen Namen daneben auf.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -408,10 +455,6 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <translation>Im gewählten Ordner gibt es keinen Ordner „Presets“. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark arbeitet mit den Namen weiter, die es bereits hat. Bevor es das nächste Mal einen Namen speichert, bewahrt es diese Datei unter einem anderen Namen daneben auf.</translation>
-    </message>
-    <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
         <translation>Solange der Ordner nicht gelesen werden kann, lassen sich keine Slots anzeigen; „Ordner neu laden“ versucht es erneut.</translation>
     </message>
@@ -438,6 +481,14 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
         <translation>Slot %1 wurde auf dem Datenträger geändert; der eingegebene Name bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -523,6 +574,44 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
         <translation>Ein anderes Slotmark-Fenster (Prozess %1 auf %2) schreibt gerade dieselben Dateien und hielt die Sperrdatei %3 auch nach %4 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -551,62 +640,7 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
-    <name>SlotTable</name>
-    <message>
-        <source>%1 - (empty)</source>
-        <translation>%1 - (leer)</translation>
-    </message>
-    <message>
-        <source>%1 - (unreadable: %2)</source>
-        <translation>%1 - (unlesbar: %2)</translation>
-    </message>
-    <message>
-        <source>Slot %1 has %2; %3 is used.</source>
-        <translation>Slot %1 hat %2; verwendet wird %3.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-</context>
-<context>
-    <name>SlotWriter</name>
-    <message>
-        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
-        <translation>Slot %1 wird gerade von einem anderen Programm geschrieben (dem Spiel?). Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
-    </message>
-    <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>Der Name bleibt erhalten, bis Slotmark beendet wird, und wird mit dem nächsten Namen geschrieben, der gespeichert werden kann.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>Slot %1 wurde seit dem Einlesen der Liste auf dem Datenträger geändert: Er enthält jetzt %2. Es wurde nichts geschrieben; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>keine Preset-Datei</translation>
-    </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>Der Name kann nicht gespeichert werden. </translation>
-    </message>
-    <message>
-        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>Slot %1 enthält jetzt %2, nicht das Preset, für das dieser Name eingegeben wurde (%3). „%4“ trotzdem darin speichern?</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>Slot %1 wurde geändert, während der Name geschrieben wurde: Ein anderes Programm (das Spiel?) hat ihn im selben Moment geschrieben. Der Name wurde nicht gespeichert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Slot %1 gespeichert</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Slot %1 unter %2 gespeichert</translation>
-    </message>
+    <name>SlotImporter</name>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
         <translation>%1 ist ein Ordner. Legen Sie eine einzelne Preset-Datei auf dem Slot ab, für den sie bestimmt ist.</translation>
@@ -638,6 +672,71 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     <message>
         <source>%1 imported to slot %2</source>
         <translation>%1 in Slot %2 importiert</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>Der Name kann nicht gespeichert werden. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>Slot %1 enthält jetzt %2, nicht das Preset, für das dieser Name eingegeben wurde (%3). „%4“ trotzdem darin speichern?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>Slot %1 wurde geändert, während der Name geschrieben wurde: Ein anderes Programm (das Spiel?) hat ihn im selben Moment geschrieben. Der Name wurde nicht gespeichert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Slot %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Slot %1 unter %2 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>SlotTable</name>
+    <message>
+        <source>%1 - (empty)</source>
+        <translation>%1 - (leer)</translation>
+    </message>
+    <message>
+        <source>%1 - (unreadable: %2)</source>
+        <translation>%1 - (unlesbar: %2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 has %2; %3 is used.</source>
+        <translation>Slot %1 hat %2; verwendet wird %3.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+</context>
+<context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>Slot %1 wird gerade von einem anderen Programm geschrieben (dem Spiel?). Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>Der Name bleibt erhalten, bis Slotmark beendet wird, und wird mit dem nächsten Namen geschrieben, der gespeichert werden kann.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>Slot %1 wurde seit dem Einlesen der Liste auf dem Datenträger geändert: Er enthält jetzt %2. Es wurde nichts geschrieben; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>keine Preset-Datei</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,37 @@
         <translation>No se puede conservar el archivo inservible %1 como %2:
 %3.</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -299,6 +330,10 @@ Software libre bajo la licencia MIT.</translation>
         <source>Save slot as</source>
         <translation>Guardar ranura como</translation>
     </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -343,6 +378,18 @@ No utilizables: %3</translation>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
         <translation>el nombre «%1» tiene más de 32 caracteres o no es ASCII</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>Slotmark continúa con los nombres que ya tiene. Antes de guardar el próximo nombre, conservará este archivo a su lado con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -408,10 +455,6 @@ Por favor, seleccione otra carpeta.</translation>
         <translation>No se encontró la carpeta «Presets» en la carpeta seleccionada; por favor, seleccione otra carpeta.</translation>
     </message>
     <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark continúa con los nombres que ya tiene. Antes de guardar el próximo nombre, conservará este archivo a su lado con otro nombre.</translation>
-    </message>
-    <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
         <translation>No se puede mostrar ninguna ranura hasta que se pueda leer la carpeta; «Recargar carpeta» lo vuelve a intentar.</translation>
     </message>
@@ -438,6 +481,14 @@ Por favor, seleccione otra carpeta.</translation>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
         <translation>La ranura %1 cambió en el disco; se conserva el nombre que escribió</translation>
+    </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -523,6 +574,44 @@ Por favor, seleccione otra carpeta.</translation>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
         <translation>Otra ventana de Slotmark (proceso %1 en %2) está escribiendo los mismos archivos y aún mantenía el archivo de bloqueo %3 después de %4 segundos. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -551,62 +640,7 @@ Por favor, seleccione otra carpeta.</translation>
     </message>
 </context>
 <context>
-    <name>SlotTable</name>
-    <message>
-        <source>%1 - (empty)</source>
-        <translation>%1 - (vacía)</translation>
-    </message>
-    <message>
-        <source>%1 - (unreadable: %2)</source>
-        <translation>%1 - (ilegible: %2)</translation>
-    </message>
-    <message>
-        <source>Slot %1 has %2; %3 is used.</source>
-        <translation>La ranura %1 tiene %2; se usa %3.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> y </translation>
-    </message>
-</context>
-<context>
-    <name>SlotWriter</name>
-    <message>
-        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
-        <translation>Otro programa (¿el juego?) está escribiendo la ranura %1 en este momento. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
-    </message>
-    <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>El nombre se conserva hasta que se cierre Slotmark y se escribirá junto con el próximo nombre que se pueda guardar.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>La ranura %1 cambió en el disco desde que se listó; ahora contiene: %2. No se escribió nada; la lista muestra ahora la ranura tal como está.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>ningún archivo de preajuste</translation>
-    </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>No se puede guardar el nombre. </translation>
-    </message>
-    <message>
-        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>La ranura %1 contiene ahora %2, no el preajuste para el que se escribió este nombre (%3). ¿Guardar «%4» en ella?</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>La ranura %1 cambió mientras se escribía el nombre: otro programa (¿el juego?) la escribió en ese mismo momento. No se registró el nombre; la lista muestra ahora la ranura tal como está.</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Ranura %1 guardada</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Ranura %1 guardada en %2</translation>
-    </message>
+    <name>SlotImporter</name>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
         <translation>%1 es una carpeta. Suelte un archivo de preajuste sobre la ranura a la que corresponde.</translation>
@@ -638,6 +672,71 @@ Por favor, seleccione otra carpeta.</translation>
     <message>
         <source>%1 imported to slot %2</source>
         <translation>%1 importado en la ranura %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>No se puede guardar el nombre. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>La ranura %1 contiene ahora %2, no el preajuste para el que se escribió este nombre (%3). ¿Guardar «%4» en ella?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>La ranura %1 cambió mientras se escribía el nombre: otro programa (¿el juego?) la escribió en ese mismo momento. No se registró el nombre; la lista muestra ahora la ranura tal como está.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Ranura %1 guardada</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Ranura %1 guardada en %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotTable</name>
+    <message>
+        <source>%1 - (empty)</source>
+        <translation>%1 - (vacía)</translation>
+    </message>
+    <message>
+        <source>%1 - (unreadable: %2)</source>
+        <translation>%1 - (ilegible: %2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 has %2; %3 is used.</source>
+        <translation>La ranura %1 tiene %2; se usa %3.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+</context>
+<context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>Otro programa (¿el juego?) está escribiendo la ranura %1 en este momento. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>El nombre se conserva hasta que se cierre Slotmark y se escribirá junto con el próximo nombre que se pueda guardar.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>La ranura %1 cambió en el disco desde que se listó; ahora contiene: %2. No se escribió nada; la lista muestra ahora la ranura tal como está.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>ningún archivo de preajuste</translation>
     </message>
 </context>
 <context>

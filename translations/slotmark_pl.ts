@@ -119,6 +119,38 @@
         <translation>Nie można zachować bezużytecznego pliku %1 jako %2:
 %3.</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -299,6 +331,10 @@ Wolne oprogramowanie na licencji MIT.</translation>
         <source>Save slot as</source>
         <translation>Zapisz slot jako</translation>
     </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -343,6 +379,18 @@ Nie do użycia: %3</translation>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
         <translation>nazwa „%1” jest dłuższa niż 32 znaki lub zawiera znaki spoza ASCII</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>Slotmark kontynuuje pracę z nazwami, które już ma. Zanim następnym razem zapisze nazwę, zachowa ten plik obok pod inną nazwą.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -408,10 +456,6 @@ Wybierz inny folder.</translation>
         <translation>W wybranym folderze nie znaleziono folderu „Presets”. Wybierz inny folder.</translation>
     </message>
     <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark kontynuuje pracę z nazwami, które już ma. Zanim następnym razem zapisze nazwę, zachowa ten plik obok pod inną nazwą.</translation>
-    </message>
-    <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
         <translation>Nie można pokazać żadnego slotu, dopóki folderu nie uda się odczytać; „Odśwież folder” ponawia próbę.</translation>
     </message>
@@ -438,6 +482,14 @@ Wybierz inny folder.</translation>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
         <translation>Slot %1 zmienił się na dysku; wpisana nazwa została zachowana</translation>
+    </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -523,6 +575,44 @@ Wybierz inny folder.</translation>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
         <translation>Inne okno Slotmark (proces %1 na %2) zapisuje te same pliki i po %4 s nadal trzymało plik blokady %3. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -551,62 +641,7 @@ Wybierz inny folder.</translation>
     </message>
 </context>
 <context>
-    <name>SlotTable</name>
-    <message>
-        <source>%1 - (empty)</source>
-        <translation>%1 - (pusty)</translation>
-    </message>
-    <message>
-        <source>%1 - (unreadable: %2)</source>
-        <translation>%1 - (nieczytelny: %2)</translation>
-    </message>
-    <message>
-        <source>Slot %1 has %2; %3 is used.</source>
-        <translation>Slot %1 ma %2; używany jest %3.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> i </translation>
-    </message>
-</context>
-<context>
-    <name>SlotWriter</name>
-    <message>
-        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
-        <translation>Inny program (gra?) właśnie zapisuje slot %1. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
-    </message>
-    <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>Nazwa jest przechowywana do zamknięcia Slotmark i zostanie zapisana razem z następną nazwą, którą uda się zapisać.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>Slot %1 zmienił się na dysku od wczytania listy; teraz zawiera: %2. Nic nie zostało zapisane; lista pokazuje teraz slot w jego obecnym stanie.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>brak pliku presetu</translation>
-    </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>Nie można zapisać nazwy. </translation>
-    </message>
-    <message>
-        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>Slot %1 zawiera teraz %2, a nie preset, dla którego wpisano tę nazwę (%3). Zapisać w nim „%4”?</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>Slot %1 zmienił się podczas zapisywania nazwy: inny program (gra?) zapisał go w tej samej chwili. Nazwa nie została zapamiętana; lista pokazuje teraz slot w jego obecnym stanie.</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Zapisano slot %1</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Zapisano slot %1 jako %2</translation>
-    </message>
+    <name>SlotImporter</name>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
         <translation>%1 to folder. Upuść jeden plik presetu na slot, dla którego jest przeznaczony.</translation>
@@ -638,6 +673,71 @@ Wybierz inny folder.</translation>
     <message>
         <source>%1 imported to slot %2</source>
         <translation>Zaimportowano %1 do slotu %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>Nie można zapisać nazwy. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>Slot %1 zawiera teraz %2, a nie preset, dla którego wpisano tę nazwę (%3). Zapisać w nim „%4”?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>Slot %1 zmienił się podczas zapisywania nazwy: inny program (gra?) zapisał go w tej samej chwili. Nazwa nie została zapamiętana; lista pokazuje teraz slot w jego obecnym stanie.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Zapisano slot %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Zapisano slot %1 jako %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotTable</name>
+    <message>
+        <source>%1 - (empty)</source>
+        <translation>%1 - (pusty)</translation>
+    </message>
+    <message>
+        <source>%1 - (unreadable: %2)</source>
+        <translation>%1 - (nieczytelny: %2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 has %2; %3 is used.</source>
+        <translation>Slot %1 ma %2; używany jest %3.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+</context>
+<context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>Inny program (gra?) właśnie zapisuje slot %1. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>Nazwa jest przechowywana do zamknięcia Slotmark i zostanie zapisana razem z następną nazwą, którą uda się zapisać.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>Slot %1 zmienił się na dysku od wczytania listy; teraz zawiera: %2. Nic nie zostało zapisane; lista pokazuje teraz slot w jego obecnym stanie.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>brak pliku presetu</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,37 @@
         <translation>Não é possível manter o arquivo inutilizável %1 como %2:
 %3.</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -299,6 +330,10 @@ Software livre sob a Licença MIT.</translation>
         <source>Save slot as</source>
         <translation>Salvar slot como</translation>
     </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -343,6 +378,18 @@ Inutilizáveis: %3</translation>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
         <translation>o nome “%1” tem mais de 32 caracteres ou não é ASCII</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>O Slotmark continua com os nomes que já tem. Antes de salvar o próximo nome, ele guardará este arquivo ao lado, com outro nome.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -408,10 +455,6 @@ Por favor, selecione outra pasta.</translation>
         <translation>A pasta “Presets” não foi encontrada na pasta selecionada; por favor, selecione outra pasta.</translation>
     </message>
     <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>O Slotmark continua com os nomes que já tem. Antes de salvar o próximo nome, ele guardará este arquivo ao lado, com outro nome.</translation>
-    </message>
-    <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
         <translation>Nenhum slot pode ser exibido até que a pasta possa ser lida; “Recarregar pasta” tenta novamente.</translation>
     </message>
@@ -438,6 +481,14 @@ Por favor, selecione outra pasta.</translation>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
         <translation>O slot %1 mudou no disco; o nome que você digitou foi mantido</translation>
+    </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -523,6 +574,44 @@ Por favor, selecione outra pasta.</translation>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
         <translation>Outra janela do Slotmark (processo %1 em %2) está gravando os mesmos arquivos e ainda mantinha o arquivo de bloqueio %3 após %4 segundos. Nada foi gravado; tente novamente em instantes.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -551,62 +640,7 @@ Por favor, selecione outra pasta.</translation>
     </message>
 </context>
 <context>
-    <name>SlotTable</name>
-    <message>
-        <source>%1 - (empty)</source>
-        <translation>%1 - (vazio)</translation>
-    </message>
-    <message>
-        <source>%1 - (unreadable: %2)</source>
-        <translation>%1 - (ilegível: %2)</translation>
-    </message>
-    <message>
-        <source>Slot %1 has %2; %3 is used.</source>
-        <translation>O slot %1 tem %2; o arquivo usado é %3.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> e </translation>
-    </message>
-</context>
-<context>
-    <name>SlotWriter</name>
-    <message>
-        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
-        <translation>O slot %1 está sendo gravado por outro programa neste momento (o jogo?). Nada foi gravado; tente novamente em instantes.</translation>
-    </message>
-    <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>O nome é mantido até o Slotmark ser fechado e será gravado junto com o próximo nome que puder ser salvo.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>O slot %1 mudou no disco desde que foi listado; agora contém: %2. Nada foi gravado; a lista agora mostra o slot como ele está.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>nenhum arquivo de predefinição</translation>
-    </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>Não é possível salvar o nome. </translation>
-    </message>
-    <message>
-        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>O slot %1 agora contém %2, e não a predefinição para a qual este nome foi digitado (%3). Salvar “%4” nele?</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>O slot %1 mudou enquanto o nome era gravado: outro programa (o jogo?) o gravou no mesmo instante. O nome não foi registrado; a lista agora mostra o slot como ele está.</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Slot %1 salvo</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Slot %1 salvo em %2</translation>
-    </message>
+    <name>SlotImporter</name>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
         <translation>%1 é uma pasta. Solte um arquivo de predefinição no slot a que ele se destina.</translation>
@@ -638,6 +672,71 @@ Por favor, selecione outra pasta.</translation>
     <message>
         <source>%1 imported to slot %2</source>
         <translation>%1 importado no slot %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>Não é possível salvar o nome. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>O slot %1 agora contém %2, e não a predefinição para a qual este nome foi digitado (%3). Salvar “%4” nele?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>O slot %1 mudou enquanto o nome era gravado: outro programa (o jogo?) o gravou no mesmo instante. O nome não foi registrado; a lista agora mostra o slot como ele está.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Slot %1 salvo</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Slot %1 salvo em %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotTable</name>
+    <message>
+        <source>%1 - (empty)</source>
+        <translation>%1 - (vazio)</translation>
+    </message>
+    <message>
+        <source>%1 - (unreadable: %2)</source>
+        <translation>%1 - (ilegível: %2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 has %2; %3 is used.</source>
+        <translation>O slot %1 tem %2; o arquivo usado é %3.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+</context>
+<context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>O slot %1 está sendo gravado por outro programa neste momento (o jogo?). Nada foi gravado; tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>O nome é mantido até o Slotmark ser fechado e será gravado junto com o próximo nome que puder ser salvo.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>O slot %1 mudou no disco desde que foi listado; agora contém: %2. Nada foi gravado; a lista agora mostra o slot como ele está.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>nenhum arquivo de predefinição</translation>
     </message>
 </context>
 <context>

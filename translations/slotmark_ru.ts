@@ -119,6 +119,38 @@
         <translation>Не удаётся сохранить непригодный файл %1 как %2:
 %3.</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -299,6 +331,10 @@ Free software under the MIT License.</source>
         <source>Save slot as</source>
         <translation>Сохранить слот как</translation>
     </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -343,6 +379,18 @@ Not usable: %3</source>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
         <translation>имя «%1» длиннее 32 символов или содержит символы не из ASCII</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>Slotmark продолжит работу с уже известными ему именами. Перед следующим сохранением имени он оставит этот файл рядом под другим именем.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -408,10 +456,6 @@ Please select another folder.</source>
         <translation>В выбранной папке нет папки «Presets». Выберите другую папку.</translation>
     </message>
     <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark продолжит работу с уже известными ему именами. Перед следующим сохранением имени он оставит этот файл рядом под другим именем.</translation>
-    </message>
-    <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
         <translation>Слоты нельзя показать, пока папка не будет прочитана; «Обновить папку» повторит попытку.</translation>
     </message>
@@ -438,6 +482,14 @@ Please select another folder.</source>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
         <translation>Слот %1 изменился на диске; введённое имя не потеряно</translation>
+    </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -523,6 +575,44 @@ Please select another folder.</source>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
         <translation>Другое окно Slotmark (процесс %1 на %2) записывает те же файлы и спустя %4 с всё ещё удерживало файл блокировки %3. Ничего не записано; пожалуйста, повторите попытку чуть позже.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -551,62 +641,7 @@ Please select another folder.</source>
     </message>
 </context>
 <context>
-    <name>SlotTable</name>
-    <message>
-        <source>%1 - (empty)</source>
-        <translation>%1 - (пусто)</translation>
-    </message>
-    <message>
-        <source>%1 - (unreadable: %2)</source>
-        <translation>%1 - (не читается: %2)</translation>
-    </message>
-    <message>
-        <source>Slot %1 has %2; %3 is used.</source>
-        <translation>В слоте %1 есть %2; используется %3.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> и </translation>
-    </message>
-</context>
-<context>
-    <name>SlotWriter</name>
-    <message>
-        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
-        <translation>В слот %1 сейчас пишет другая программа (игра?). Ничего не записано; повторите попытку чуть позже.</translation>
-    </message>
-    <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>Имя хранится до закрытия Slotmark и будет записано вместе со следующим именем, которое удастся сохранить.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>Слот %1 изменился на диске после составления списка: теперь в нём %2. Ничего не записано; теперь список показывает слот в его текущем состоянии.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>нет файла пресета</translation>
-    </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>Не удаётся сохранить имя. </translation>
-    </message>
-    <message>
-        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>Теперь в слоте %1 находится %2, а не пресет, для которого было введено это имя (%3). Сохранить в него «%4»?</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>Слот %1 изменился во время записи имени: другая программа (игра?) записала его в тот же момент. Имя не сохранено; теперь список показывает слот в его текущем состоянии.</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Слот %1 сохранён</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Слот %1 сохранён в %2</translation>
-    </message>
+    <name>SlotImporter</name>
     <message>
         <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
         <translation>%1 — это папка. Перетащите один файл пресета на тот слот, для которого он предназначен.</translation>
@@ -638,6 +673,71 @@ Please select another folder.</source>
     <message>
         <source>%1 imported to slot %2</source>
         <translation>Файл %1 импортирован в слот %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>Не удаётся сохранить имя. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>Теперь в слоте %1 находится %2, а не пресет, для которого было введено это имя (%3). Сохранить в него «%4»?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>Слот %1 изменился во время записи имени: другая программа (игра?) записала его в тот же момент. Имя не сохранено; теперь список показывает слот в его текущем состоянии.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Слот %1 сохранён</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Слот %1 сохранён в %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotTable</name>
+    <message>
+        <source>%1 - (empty)</source>
+        <translation>%1 - (пусто)</translation>
+    </message>
+    <message>
+        <source>%1 - (unreadable: %2)</source>
+        <translation>%1 - (не читается: %2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 has %2; %3 is used.</source>
+        <translation>В слоте %1 есть %2; используется %3.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+</context>
+<context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>В слот %1 сейчас пишет другая программа (игра?). Ничего не записано; повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>Имя хранится до закрытия Slotmark и будет записано вместе со следующим именем, которое удастся сохранить.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>Слот %1 изменился на диске после составления списка: теперь в нём %2. Ничего не записано; теперь список показывает слот в его текущем состоянии.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>нет файла пресета</translation>
     </message>
 </context>
 <context>
