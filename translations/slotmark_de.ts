@@ -121,26 +121,26 @@
     </message>
     <message>
         <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MB, weit mehr, als Slotmark je hineinschreibt</translation>
     </message>
     <message>
         <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevor die Datei das nächste Mal geschrieben wird, wird ihr jetziger Text unter einem anderen Namen daneben aufbewahrt.</translation>
     </message>
     <message>
         <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 enthält „%2“ mehr als einmal (von Hand bearbeitet?); verwendet wird der letzte Wert, „%3“.</translation>
     </message>
     <message numerus="yes">
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Datei %1 enthält %n Schlüssel mehr als einmal (von Hand bearbeitet?), nämlich „%2“; verwendet wird der letzte Wert (für „%2“: „%3“).</numerusform>
+            <numerusform>Die Datei %1 enthält %n Schlüssel mehr als einmal (von Hand bearbeitet?), als ersten davon „%2“; für jeden wird der letzte Wert verwendet (für „%2“: „%3“).</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte in ihrer bisherigen Form nicht verwendet werden, daher wurde ihr Text vor dem erneuten Schreiben als %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,8 @@
     <message>
         <source>Cannot remove the file %1, which an interrupted write left behind:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1, die ein unterbrochener Schreibvorgang hinterlassen hat, kann nicht entfernt werden:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -332,7 +333,7 @@ Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Waiting for another Slotmark window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf ein anderes Slotmark-Fenster...</translation>
     </message>
 </context>
 <context>
@@ -385,11 +386,11 @@ Nicht verwendbar: %3</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark arbeitet mit den Namen weiter, die es bereits hat, und speichert keinen Namen, bis es diese Datei lesen kann.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MB, und so groß ist keine Namensdatei</translation>
     </message>
 </context>
 <context>
@@ -484,11 +485,11 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Reading your preset names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Preset-Namen werden gelesen...</translation>
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Preset-Namen</translation>
     </message>
 </context>
 <context>
@@ -576,41 +577,47 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich um einen Ordner, nicht um eine Datei</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich um eine Pipe, nicht um eine Datei</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich um ein Gerät, nicht um eine Datei</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich um einen Socket, nicht um eine Datei</translation>
     </message>
     <message>
         <source>it is a link, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich um einen Link, nicht um eine Datei</translation>
     </message>
     <message>
         <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm schreibt gerade dieselben Dateien und hielt die Sperrdatei %1 auch nach %2 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
 %2.
 
 Nothing was written. Please remove or rename %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien, die Slotmark in diesem Ordner schreibt, können wegen der Sperrdatei %1 nicht gesperrt werden:
+%2.
+
+Es wurde nichts geschrieben. Bitte entfernen Sie %1 oder benennen Sie es um und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
 %2.
 
 Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperrdatei %1 wurde von einem Programm zurückgelassen, das inzwischen beendet ist (sie wurde seit einer Weile von niemandem verwendet), und Slotmark kann sie nicht entfernen:
+%2.
+
+Es wurde nichts geschrieben. Bitte entfernen Sie %1 selbst (dafür ist eventuell der Eigentümer der Datei oder ein Administrator nötig) und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -728,7 +735,7 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Preset-Namen</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>

@@ -121,26 +121,26 @@
     </message>
     <message>
         <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MB, mucho más de lo que Slotmark llega a escribir en él</translation>
     </message>
     <message>
         <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de que el archivo se vuelva a escribir, su texto actual se conservará a su lado con otro nombre.</translation>
     </message>
     <message>
         <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 contiene «%2» más de una vez (¿editado a mano?); se usa el último valor, «%3».</translation>
     </message>
     <message numerus="yes">
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El archivo %1 contiene %n clave más de una vez (¿editado a mano?), «%2»; se usa el último valor (para «%2»: «%3»).</numerusform>
+            <numerusform>El archivo %1 contiene %n claves más de una vez (¿editado a mano?), la primera de ellas «%2»; para cada una se usa el último valor (para «%2»: «%3»).</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no se podía usar tal como estaba, así que, antes de volver a escribirlo, su texto se conservó como %2.</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,8 @@
     <message>
         <source>Cannot remove the file %1, which an interrupted write left behind:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el archivo %1, que dejó una escritura interrumpida:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -332,7 +333,7 @@ Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>Waiting for another Slotmark window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a otra ventana de Slotmark...</translation>
     </message>
 </context>
 <context>
@@ -385,11 +386,11 @@ No utilizables: %3</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark continúa con los nombres que ya tiene y no guardará ningún nombre hasta que pueda leer este archivo.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MB, y ningún archivo de nombres es tan grande</translation>
     </message>
 </context>
 <context>
@@ -484,11 +485,11 @@ Por favor, seleccione otra carpeta.</translation>
     </message>
     <message>
         <source>Reading your preset names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los nombres de sus preajustes...</translation>
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de sus preajustes</translation>
     </message>
 </context>
 <context>
@@ -576,41 +577,47 @@ Por favor, seleccione otra carpeta.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una tubería, no un archivo</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo, no un archivo</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un socket, no un archivo</translation>
     </message>
     <message>
         <source>it is a link, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace, no un archivo</translation>
     </message>
     <message>
         <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está escribiendo los mismos archivos y aún mantenía el archivo de bloqueo %1 después de %2 segundos. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
 %2.
 
 Nothing was written. Please remove or rename %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden bloquear los archivos que Slotmark escribe en esta carpeta a causa del archivo de bloqueo %1:
+%2.
+
+No se escribió nada. Por favor, elimine %1 o cámbiele el nombre y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
 %2.
 
 Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de bloqueo %1 lo dejó un programa que ya terminó (nadie lo usa desde hace un rato) y Slotmark no puede eliminarlo:
+%2.
+
+No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el propietario del archivo o un administrador) y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -728,7 +735,7 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de sus preajustes</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>

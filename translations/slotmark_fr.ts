@@ -121,26 +121,26 @@
     </message>
     <message>
         <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
-        <translation type="unfinished"></translation>
+        <translation>il fait plus de %1 Mo, bien plus que tout ce que Slotmark y écrit</translation>
     </message>
     <message>
         <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant la prochaine écriture du fichier, son texte actuel sera conservé à côté, sous un autre nom.</translation>
     </message>
     <message>
         <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 contient «&#xa0;%2&#xa0;» plus d&apos;une fois (modifié à la main&#xa0;?)&#xa0;; c&apos;est la dernière valeur, «&#xa0;%3&#xa0;», qui est utilisée.</translation>
     </message>
     <message numerus="yes">
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le fichier %1 contient %n clé plus d&apos;une fois (modifié à la main&#xa0;?), à savoir «&#xa0;%2&#xa0;»&#xa0;; c&apos;est la dernière valeur qui est utilisée (pour «&#xa0;%2&#xa0;»&#xa0;: «&#xa0;%3&#xa0;»).</numerusform>
+            <numerusform>Le fichier %1 contient %n clés plus d&apos;une fois (modifié à la main&#xa0;?), la première étant «&#xa0;%2&#xa0;»&#xa0;; pour chacune, c&apos;est la dernière valeur qui est utilisée (pour «&#xa0;%2&#xa0;»&#xa0;: «&#xa0;%3&#xa0;»).</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;était pas utilisable tel quel&#xa0;; avant de le réécrire, Slotmark a donc conservé son texte sous le nom %2.</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,8 @@
     <message>
         <source>Cannot remove the file %1, which an interrupted write left behind:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier %1, laissé par une écriture interrompue&#xa0;:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -332,7 +333,7 @@ Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>Waiting for another Slotmark window...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d&apos;une autre fenêtre de Slotmark...</translation>
     </message>
 </context>
 <context>
@@ -385,11 +386,11 @@ Inutilisables&#xa0;: %3</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark continue avec les noms qu&apos;il connaît déjà et n&apos;enregistrera aucun nom tant qu&apos;il ne pourra pas lire ce fichier.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
-        <translation type="unfinished"></translation>
+        <translation>il fait plus de %1 Mo, ce qui n&apos;est le cas d&apos;aucun fichier de noms</translation>
     </message>
 </context>
 <context>
@@ -484,11 +485,11 @@ Veuillez sélectionner un autre dossier.</translation>
     </message>
     <message>
         <source>Reading your preset names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de vos noms de préréglages...</translation>
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos noms de préréglages</translation>
     </message>
 </context>
 <context>
@@ -576,41 +577,47 @@ Veuillez sélectionner un autre dossier.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un tube, pas un fichier</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un socket, pas un fichier</translation>
     </message>
     <message>
         <source>it is a link, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien, pas un fichier</translation>
     </message>
     <message>
         <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme écrit dans les mêmes fichiers et détenait encore le fichier de verrouillage %1 après %2 secondes. Rien n&apos;a été écrit&#xa0;; veuillez réessayer dans un instant.</translation>
     </message>
     <message>
         <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
 %2.
 
 Nothing was written. Please remove or rename %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller les fichiers que Slotmark écrit dans ce dossier, à cause du fichier de verrouillage %1&#xa0;:
+%2.
+
+Rien n&apos;a été écrit. Veuillez supprimer ou renommer %1, puis réessayer.</translation>
     </message>
     <message>
         <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
 %2.
 
 Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de verrouillage %1 a été laissé par un programme qui s&apos;est terminé (personne ne l&apos;utilise plus depuis un moment), et Slotmark ne peut pas le supprimer&#xa0;:
+%2.
+
+Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peut-être l&apos;aide de son propriétaire ou d&apos;un administrateur), puis réessayer.</translation>
     </message>
 </context>
 <context>
@@ -728,7 +735,7 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos noms de préréglages</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>

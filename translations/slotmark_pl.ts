@@ -121,27 +121,27 @@
     </message>
     <message>
         <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż %1 MB, a Slotmark zapisuje w nim znacznie mniej</translation>
     </message>
     <message>
         <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed następnym zapisem pliku jego obecna treść zostanie zachowana obok pod inną nazwą.</translation>
     </message>
     <message>
         <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zawiera „%2” więcej niż raz (czy był edytowany ręcznie?); używana jest ostatnia wartość, „%3”.</translation>
     </message>
     <message numerus="yes">
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plik %1 zawiera %n klucz więcej niż raz (czy był edytowany ręcznie?): „%2”; używana jest ostatnia wartość (dla „%2”: „%3”).</numerusform>
+            <numerusform>Plik %1 zawiera %n klucze więcej niż raz (czy był edytowany ręcznie?), pierwszy z nich to „%2”; dla każdego używana jest ostatnia wartość (dla „%2”: „%3”).</numerusform>
+            <numerusform>Plik %1 zawiera %n kluczy więcej niż raz (czy był edytowany ręcznie?), pierwszy z nich to „%2”; dla każdego używana jest ostatnia wartość (dla „%2”: „%3”).</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku %1 nie można było użyć w dotychczasowej postaci, więc przed ponownym zapisem jego treść zachowano jako %2.</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,8 @@
     <message>
         <source>Cannot remove the file %1, which an interrupted write left behind:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć pliku %1, który pozostał po przerwanym zapisie:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -333,7 +334,7 @@ Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>Waiting for another Slotmark window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na inne okno Slotmark...</translation>
     </message>
 </context>
 <context>
@@ -386,11 +387,11 @@ Nie do użycia: %3</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark kontynuuje pracę z nazwami, które już ma, i nie zapisze żadnej nazwy, dopóki nie zdoła odczytać tego pliku.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż %1 MB, a żaden plik nazw nie jest tak duży</translation>
     </message>
 </context>
 <context>
@@ -485,11 +486,11 @@ Wybierz inny folder.</translation>
     </message>
     <message>
         <source>Reading your preset names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa wczytywanie Twoich nazw presetów...</translation>
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje nazwy presetów</translation>
     </message>
 </context>
 <context>
@@ -577,41 +578,47 @@ Wybierz inny folder.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to folder, a nie plik</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to potok, a nie plik</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to urządzenie, a nie plik</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to gniazdo, a nie plik</translation>
     </message>
     <message>
         <source>it is a link, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to dowiązanie, a nie plik</translation>
     </message>
     <message>
         <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny program zapisuje te same pliki i po %2 s nadal trzymał plik blokady %1. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
 %2.
 
 Nothing was written. Please remove or rename %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zablokować plików, które Slotmark zapisuje w tym folderze, z powodu pliku blokady %1:
+%2.
+
+Nic nie zostało zapisane. Usuń %1 lub zmień jego nazwę, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
 %2.
 
 Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik blokady %1 pozostał po programie, który już się zakończył (od pewnego czasu nikt go nie używa), a Slotmark nie może go usunąć:
+%2.
+
+Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny właściciel pliku lub administrator), a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -729,7 +736,7 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje nazwy presetów</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>

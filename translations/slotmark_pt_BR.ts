@@ -121,26 +121,26 @@
     </message>
     <message>
         <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 MB, muito mais do que o Slotmark jamais grava nele</translation>
     </message>
     <message>
         <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes da próxima gravação do arquivo, o texto atual dele será guardado ao lado, com outro nome.</translation>
     </message>
     <message>
         <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 contém “%2” mais de uma vez (editado à mão?); é usado o último valor, “%3”.</translation>
     </message>
     <message numerus="yes">
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O arquivo %1 contém %n chave mais de uma vez (editado à mão?), “%2”; é usado o último valor (para “%2”: “%3”).</numerusform>
+            <numerusform>O arquivo %1 contém %n chaves mais de uma vez (editado à mão?), a primeira delas “%2”; para cada uma, é usado o último valor (para “%2”: “%3”).</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não podia ser usado como estava, então, antes de ser gravado novamente, o texto dele foi guardado como %2.</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,8 @@
     <message>
         <source>Cannot remove the file %1, which an interrupted write left behind:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível remover o arquivo %1, deixado por uma gravação interrompida:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -332,7 +333,7 @@ Software livre sob a Licença MIT.</translation>
     </message>
     <message>
         <source>Waiting for another Slotmark window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando outra janela do Slotmark...</translation>
     </message>
 </context>
 <context>
@@ -385,11 +386,11 @@ Inutilizáveis: %3</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Slotmark continua com os nomes que já tem e não salvará nenhum nome até conseguir ler este arquivo.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 MB, e nenhum arquivo de nomes é tão grande</translation>
     </message>
 </context>
 <context>
@@ -484,11 +485,11 @@ Por favor, selecione outra pasta.</translation>
     </message>
     <message>
         <source>Reading your preset names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os nomes das suas predefinições...</translation>
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes das suas predefinições</translation>
     </message>
 </context>
 <context>
@@ -576,41 +577,47 @@ Por favor, selecione outra pasta.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta, não um arquivo</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um pipe, não um arquivo</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um dispositivo, não um arquivo</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um socket, não um arquivo</translation>
     </message>
     <message>
         <source>it is a link, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link, não um arquivo</translation>
     </message>
     <message>
         <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa está gravando os mesmos arquivos e ainda mantinha o arquivo de bloqueio %1 após %2 segundos. Nada foi gravado; tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
 %2.
 
 Nothing was written. Please remove or rename %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível bloquear os arquivos que o Slotmark grava nesta pasta por causa do arquivo de bloqueio %1:
+%2.
+
+Nada foi gravado. Remova ou renomeie %1 e tente novamente.</translation>
     </message>
     <message>
         <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
 %2.
 
 Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de bloqueio %1 foi deixado por um programa que já terminou (ninguém o usa há algum tempo), e o Slotmark não consegue removê-lo:
+%2.
+
+Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do arquivo ou de um administrador) e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -728,7 +735,7 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes das suas predefinições</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>

@@ -121,27 +121,27 @@
     </message>
     <message>
         <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
-        <translation type="unfinished"></translation>
+        <translation>он больше %1 МБ — гораздо больше, чем Slotmark когда-либо в него записывает</translation>
     </message>
     <message>
         <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед следующей записью файла его текущий текст будет сохранён рядом под другим именем.</translation>
     </message>
     <message>
         <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле %1 «%2» встречается больше одного раза (файл правили вручную?); используется последнее значение — «%3».</translation>
     </message>
     <message numerus="yes">
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В файле %1 %n ключ встречается больше одного раза (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
+            <numerusform>В файле %1 %n ключа встречаются больше одного раза (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
+            <numerusform>В файле %1 %n ключей встречаются больше одного раза (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 нельзя было использовать в прежнем виде, поэтому перед повторной записью его текст был сохранён как %2.</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,8 @@
     <message>
         <source>Cannot remove the file %1, which an interrupted write left behind:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить файл %1, оставшийся после прерванной записи:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -333,7 +334,7 @@ Free software under the MIT License.</source>
     </message>
     <message>
         <source>Waiting for another Slotmark window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание другого окна Slotmark...</translation>
     </message>
 </context>
 <context>
@@ -386,11 +387,11 @@ Not usable: %3</source>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slotmark продолжит работу с уже известными ему именами и не будет сохранять имена, пока не сможет прочитать этот файл.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
-        <translation type="unfinished"></translation>
+        <translation>он больше %1 МБ, а файлы имён такими не бывают</translation>
     </message>
 </context>
 <context>
@@ -485,11 +486,11 @@ Please select another folder.</source>
     </message>
     <message>
         <source>Reading your preset names...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение имён ваших пресетов...</translation>
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена ваших пресетов</translation>
     </message>
 </context>
 <context>
@@ -577,41 +578,47 @@ Please select another folder.</source>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка, а не файл</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это канал, а не файл</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это устройство, а не файл</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это сокет, а не файл</translation>
     </message>
     <message>
         <source>it is a link, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это ссылка, а не файл</translation>
     </message>
     <message>
         <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая программа записывает те же файлы и спустя %2 с всё ещё удерживала файл блокировки %1. Ничего не записано; пожалуйста, повторите попытку чуть позже.</translation>
     </message>
     <message>
         <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
 %2.
 
 Nothing was written. Please remove or rename %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся заблокировать файлы, которые Slotmark записывает в этой папке, из-за файла блокировки %1:
+%2.
+
+Ничего не записано. Пожалуйста, удалите или переименуйте %1 и повторите попытку.</translation>
     </message>
     <message>
         <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
 %2.
 
 Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл блокировки %1 остался от программы, которая уже завершилась (им уже некоторое время никто не пользуется), и Slotmark не может его удалить:
+%2.
+
+Ничего не записано. Пожалуйста, удалите %1 самостоятельно (для этого может понадобиться владелец файла или администратор) и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -729,7 +736,7 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     </message>
     <message>
         <source>Your preset names</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена ваших пресетов</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
