@@ -24,9 +24,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// One translated text; a text counted with %n gives one Message per plural form, each with `forms` set to the
+// number of forms its translation has.
 struct Message {
     QString context, source, translation;
     bool finished = false;
+    int forms = 1;
 };
 
 std::vector<Message> messagesOf(const QString& language) {
@@ -35,18 +38,29 @@ std::vector<Message> messagesOf(const QString& language) {
     QXmlStreamReader xml(&file);
     std::vector<Message> messages;
     QString context;
+    bool numerus = false;
+    std::size_t firstForm = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"name"_s)
             context = xml.readElementText();
-        else if (xml.name() == u"message"_s)
+        else if (xml.name() == u"message"_s) {
             messages.push_back({context, {}, {}, false});
-        else if (xml.name() == u"source"_s)
+            numerus = xml.attributes().value(u"numerus"_s) == u"yes"_s;
+        } else if (xml.name() == u"source"_s)
             messages.back().source = xml.readElementText();
         else if (xml.name() == u"translation"_s) {
             messages.back().finished = xml.attributes().value(u"type"_s).isEmpty();
+            firstForm = messages.size() - 1;
+            if (!numerus)
+                messages.back().translation = xml.readElementText();
+        } else if (xml.name() == u"numerusform"_s) {
+            if (!messages.back().translation.isEmpty())
+                messages.push_back(messages.back());
             messages.back().translation = xml.readElementText();
+            for (std::size_t i = firstForm; i < messages.size(); ++i)
+                messages[i].forms = static_cast<int>(messages.size() - firstForm);
         }
     }
     EXPECT_FALSE(xml.hasError()) << language << ": " << xml.errorString();
@@ -102,8 +116,13 @@ TEST_P(Languages, everyTextIsTranslatedAndKeepsItsPlaceholdersMnemonicsAndKeys) 
     const auto messages = messagesOf(GetParam());
     ASSERT_GT(messages.size(), 100u);
     const SpeakingLanguage speaking(GetParam());
+    // Russian and Polish count in three forms (1, 2-4, 5 and more), the others in two.
+    const int pluralForms = GetParam() == u"ru"_s || GetParam() == u"pl"_s ? 3 : 2;
     for (const Message& m : messages) {
         const QString where = m.context + u": "_s + m.source;
+        if (m.source.contains(u"%n"_s)) {
+            EXPECT_EQ(m.forms, pluralForms) << where;
+        }
         EXPECT_TRUE(m.finished && !m.translation.isEmpty()) << where << " is not translated";
         EXPECT_EQ(markers(m.translation), markers(m.source)) << where << " -> " << m.translation;
         EXPECT_EQ(m.translation.count(u'\n'), m.source.count(u'\n')) << where << " -> " << m.translation;
