@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
-// A path of fewer than `threshold` characters is returned as it is. A longer one becomes the drive, "\...\" and
-// its last three components joined with "\": "C:/a/b/c/averyveryverylongfoldername" gives
-// "C:\...\b\c\averyveryverylongfoldername". Missing components stay as empty texts.
-QString shortenPath(const QString& path, int threshold);
+// A path of fewer than `threshold` characters is returned as it is. A longer one becomes the drive, "..." and
+// its last three components, joined with `separator`, the platform's own by default: with "\",
+// "C:/a/b/c/averyveryverylongfoldername" gives "C:\...\b\c\averyveryverylongfoldername"; with "/",
+// "/home/player/games/nfsmw/profile1" gives "/.../games/nfsmw/profile1". Missing components stay as empty texts.
+QString shortenPath(const QString& path, int threshold, QChar separator = QDir::separator());
 
 inline constexpr int kFolderLabelThreshold = 32;
 inline constexpr int kStatusPathThreshold = 72;

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (inputCallback(changed, proposed))
         check(!changed.isEmpty() && proposed.toUcs4().size() <= 32 && changed.toUcs4().size() <= 32);
 
-    const QString shown = shortenPath(path, threshold);
+    const QString shown = shortenPath(path, threshold, u'\\');
     if (path.toUcs4().size() < threshold)
         check(shown == path);
     else

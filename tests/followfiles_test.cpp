@@ -96,7 +96,7 @@ TEST_F(FollowFiles, typedNameGoesIntoThePresetTheGameWroteOnlyWithTheUsersWord) 
     ASSERT_EQ(dialogs.kinds(), QStringList{u"question"_s});
     EXPECT_EQ(dialogs.last().text, u"Slot 3 now holds GTX (from the game), not the preset this name was typed for "
                                    u"(GTI). Save \"ForTheOld\" into it?"_s);
-    EXPECT_EQ(dialogs.last().acceptLabel, u"Save"_s);
+    EXPECT_EQ(QString(dialogs.last().acceptLabel).remove(u'&'), u"Save"_s);
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), fresh);
     EXPECT_EQ(entry()->text(), u"ForTheOld"_s);
     dialogs.questionAnswers.push_back(true);

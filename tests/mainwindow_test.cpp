@@ -51,7 +51,8 @@ TEST_F(MainWindowStart, controlsHaveTheirTextsTooltipsAndInitialStates) {
     };
     for (const Control& c : controls) {
         auto* button = child<QAbstractButton>(c.name);
-        EXPECT_EQ(button->text(), c.text) << c.name;
+        // The texts as specified, once the mnemonic's "&" is taken away.
+        EXPECT_EQ(QString(button->text()).remove(u'&'), c.text) << c.name;
         EXPECT_EQ(button->toolTip(), c.tooltip) << c.name;
         EXPECT_EQ(button->isEnabled(), c.enabled) << c.name;
     }
@@ -80,11 +81,12 @@ TEST_F(MainWindowStart, toolsMenuHasItsToolsThenASeparatorAndAbout) {
     EXPECT_FALSE(menu->isTearOffEnabled());
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 5);
-    EXPECT_EQ(actions[0]->text(), u"Change XNAME in serialized preset file...\tCtrl-Shift-C"_s);
-    EXPECT_EQ(actions[1]->text(), u"Merge names from file..."_s);
-    EXPECT_EQ(actions[2]->text(), u"Export names..."_s);
+    const auto shown = [&actions](int i) { return QString(actions[i]->text()).remove(u'&'); };
+    EXPECT_EQ(shown(0), u"Change XNAME in serialized preset file...\tCtrl-Shift-C"_s);
+    EXPECT_EQ(shown(1), u"Merge names from file..."_s);
+    EXPECT_EQ(shown(2), u"Export names..."_s);
     EXPECT_TRUE(actions[3]->isSeparator());
-    EXPECT_EQ(actions[4]->text(), u"About...\tF1"_s);
+    EXPECT_EQ(shown(4), u"About...\tF1"_s);
     for (int i : {0, 1, 2, 4})
         EXPECT_FALSE(actions[i]->icon().isNull()) << i;
 }

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(PathShortening, keepsShortPathsAndShortensFromTheThreshold) {
+TEST(PathShortening, windowsFormKeepsShortPathsAndShortensFromTheThreshold) {
     struct Case {
         QString path;
         int threshold;
@@ -37,7 +37,33 @@ TEST(PathShortening, keepsShortPathsAndShortensFromTheThreshold) {
         {u"/"_s + QString(71, u'a'), 72, u"\\...\\\\\\"_s + QString(71, u'a')},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shortenPath(c.path, c.threshold), c.shown) << c.path.toStdString();
+        EXPECT_EQ(shortenPath(c.path, c.threshold, u'\\'), c.shown) << c.path.toStdString();
 }
+
+TEST(PathShortening, slashFormSplitsAtSlashesOnly) {
+    struct Case {
+        QString path;
+        QString shown;
+    };
+    const Case cases[] = {
+        {u"/home/player/games/nfsmw/profl32"_s, u"/.../games/nfsmw/profl32"_s},
+        // "\" is a character of a name here, not a separator.
+        {u"/home/player/my\\games/nfsmw/Profile1"_s, u"/.../my\\games/nfsmw/Profile1"_s},
+        {u"/home/player/games//nfsmw/Profile1/"_s, u"/.../nfsmw/Profile1/"_s},
+        {u"/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"_s, u"/.../"
+                                                     u"/"
+                                                     u"/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shortenPath(c.path, 32, u'/'), c.shown) << c.path.toStdString();
+}
+
+#ifndef Q_OS_WIN
+TEST(PathShortening, linuxAndMacOsShowShortenedPathsWithSlashes) {
+    EXPECT_EQ(displayPath(u"/home/player/games/nfsmw/profl32"_s, kFolderLabelThreshold), u"/.../games/nfsmw/profl32"_s);
+    EXPECT_EQ(displayPath(u"/home/player/games/nfsmw/prof31"_s, kFolderLabelThreshold),
+              u"/home/player/games/nfsmw/prof31"_s);
+}
+#endif
 
 } // namespace

@@ -17,11 +17,14 @@ QString installTranslations(QCoreApplication& app, const QLocale& locale) {
         return {};
     }
     QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(&app);
-    if (qt->load(locale, u"qtbase"_s, u"_"_s, u":/i18n"_s))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    // Qt's own words for its dialogs, then Slotmark's few words for them: the translator installed last wins.
+    for (const QString& name : {u"qtbase"_s, u"qtwords"_s}) {
+        auto* qt = new QTranslator(&app);
+        if (qt->load(locale, name, u"_"_s, u":/i18n"_s))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+    }
     for (const QString& language : translatedLanguages())
         if (own->filePath().endsWith(u"/slotmark_"_s + language + u".qm"_s))
             return language;

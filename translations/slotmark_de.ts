@@ -50,11 +50,30 @@
     </message>
 </context>
 <context>
+    <name>FirstStartStatus</name>
+    <message>
+        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
+        <translation>Ihr Profil %1 wurde gefunden (%2): Öffnen Sie es über das Menü der Schaltfläche „Ordner öffnen“</translation>
+    </message>
+    <message>
+        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
+        <translation>Gefundene Profile: %1. Öffnen Sie eines über das Menü der Schaltfläche „Ordner öffnen“</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
+        <translation>Kein NFSMW-Profil in %1 gefunden: Wählen Sie Ihren Profilordner mit „Ordner öffnen“</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
+        <translation>Kein NFSMW-Profil gefunden, und keiner der üblichen Ordner des Spiels ist vorhanden: Wählen Sie Ihren Profilordner mit „Ordner öffnen“</translation>
+    </message>
+</context>
+<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation>Der Ordner %1 kann nicht aufgelistet werden:
+        <translation>Der Inhalt des Ordners %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
 </context>
@@ -77,7 +96,7 @@
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>der Wert von &quot;%1&quot; ist kein Text</translation>
+        <translation>der Wert von „%1“ ist kein Text</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
@@ -100,6 +119,38 @@
         <translation>Die unbrauchbare Datei %1 kann nicht als %2 aufbewahrt werden:
 %3.</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation>sie ist größer als %1 MB, weit mehr, als Slotmark je hineinschreibt</translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation>Bevor die Datei das nächste Mal geschrieben wird, wird ihr jetziger Text unter einem anderen Namen daneben aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation>Die Datei %1 enthält „%2“ mehr als einmal (von Hand bearbeitet?); verwendet wird der letzte Wert, „%3“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation>
+            <numerusform>Die Datei %1 enthält %n Schlüssel mehr als einmal (von Hand bearbeitet?), nämlich „%2“; verwendet wird der letzte Wert (für „%2“: „%3“).</numerusform>
+            <numerusform>Die Datei %1 enthält %n Schlüssel mehr als einmal (von Hand bearbeitet?), als ersten davon „%2“; für jeden wird der letzte Wert verwendet (für „%2“: „%3“).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation>Die Datei %1 konnte in ihrer bisherigen Form nicht verwendet werden, daher wurde ihr Text vor dem erneuten Schreiben als %2 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation>Die Datei %1, die ein unterbrochener Schreibvorgang hinterlassen hat, kann nicht entfernt werden:
+%2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -113,7 +164,7 @@
     </message>
     <message>
         <source>Open profile folder (Ctrl+O)</source>
-        <translation>Profilordner öffnen (Ctrl+O)</translation>
+        <translation>Profilordner öffnen (Strg+O)</translation>
     </message>
     <message>
         <source>Reload folder</source>
@@ -121,7 +172,7 @@
     </message>
     <message>
         <source>Reload folder (Ctrl+R)</source>
-        <translation>Ordner neu laden (Ctrl+R)</translation>
+        <translation>Ordner neu laden (Strg+R)</translation>
     </message>
     <message>
         <source>Tools...</source>
@@ -130,22 +181,6 @@
     <message>
         <source>Tools (Alt+T)</source>
         <translation>Werkzeuge (Alt+T)</translation>
-    </message>
-    <message>
-        <source>Change XNAME in serialized preset file...</source>
-        <translation>XNAME in serialisierter Preset-Datei ändern...</translation>
-    </message>
-    <message>
-        <source>Merge names from file...</source>
-        <translation>Namen aus Datei zusammenführen...</translation>
-    </message>
-    <message>
-        <source>Export names...</source>
-        <translation>Namen exportieren...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Über...</translation>
     </message>
     <message>
         <source>Enter XNAME for the preset</source>
@@ -157,39 +192,23 @@
     </message>
     <message>
         <source>Save preset (Ctrl+S)</source>
-        <translation>Preset speichern (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save slot as...</source>
-        <translation>Slot speichern unter...</translation>
+        <translation>Preset speichern (Strg+S)</translation>
     </message>
     <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
-        <translation>Slot speichern unter... (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Import slot</source>
-        <translation>Slot importieren</translation>
+        <translation>Slot speichern unter... (Strg+Umschalt+S)</translation>
     </message>
     <message>
         <source>Import preset (Ctrl+I)</source>
-        <translation>Preset importieren (Ctrl+I)</translation>
-    </message>
-    <message>
-        <source>Restore backup...</source>
-        <translation>Sicherung wiederherstellen...</translation>
+        <translation>Preset importieren (Strg+I)</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
-        <translation>Eine Sicherung dieses Slots wiederherstellen (Ctrl+B)</translation>
+        <translation>Eine Sicherung dieses Slots wiederherstellen (Strg+B)</translation>
     </message>
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>Slot %1 wurde auf der Festplatte geändert; der eingegebene Name bleibt erhalten</translation>
     </message>
     <message>
         <source>Error</source>
@@ -229,7 +248,7 @@ Ihre Preset-Namen und die zuletzt verwendeten Ordner speichert es stattdessen in
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>Slot %1 hat noch keine Sicherungen. &quot;Slot importieren&quot; bewahrt das ersetzte Preset als Sicherung neben der Slot-Datei auf; diese Sicherungen werden hier aufgelistet.</translation>
+        <translation>Slot %1 hat noch keine Sicherungen. „Slot importieren“ bewahrt das ersetzte Preset als Sicherung neben der Slot-Datei auf; diese Sicherungen werden hier aufgeführt.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
@@ -265,7 +284,86 @@ Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Nur eine Datei auf diesem Computer kann importiert werden; %1 ist keine.</translation>
+        <translation>Importieren lassen sich nur Dateien auf diesem Computer; %1 gehört nicht dazu.</translation>
+    </message>
+    <message>
+        <source>&amp;Change XNAME in serialized preset file...</source>
+        <translation>&amp;XNAME in serialisierter Preset-Datei ändern...</translation>
+    </message>
+    <message>
+        <source>Ctrl-Shift-C</source>
+        <comment>the keys of the XNAME tool, as its menu entry shows them</comment>
+        <translation>Strg+Umschalt+C</translation>
+    </message>
+    <message>
+        <source>&amp;Merge names from file...</source>
+        <translation>Namen aus Datei &amp;zusammenführen...</translation>
+    </message>
+    <message>
+        <source>&amp;Export names...</source>
+        <translation>Namen &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber Slotmark</translation>
+    </message>
+    <message>
+        <source>&amp;Save slot</source>
+        <translation>&amp;Slot speichern</translation>
+    </message>
+    <message>
+        <source>Save slot &amp;as...</source>
+        <translation>Slot speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import slot</source>
+        <translation>Slot &amp;importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Restore backup...</source>
+        <translation>Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save slot as</source>
+        <translation>Slot speichern unter</translation>
+    </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation>Warten auf ein anderes Slotmark-Fenster...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <source>Close this message</source>
+        <translation>Diese Meldung schließen</translation>
+    </message>
+</context>
+<context>
+    <name>NamesTools</name>
+    <message>
+        <source>Merge names from file</source>
+        <translation>Namen aus Datei zusammenführen</translation>
+    </message>
+    <message>
+        <source>Names added: %1
+Kept, because you already had a name for the preset: %2
+Not usable: %3</source>
+        <translation>Hinzugefügte Namen: %1
+Beibehalten, weil Sie für das Preset schon einen Namen hatten: %2
+Nicht verwendbar: %3</translation>
+    </message>
+    <message>
+        <source>The first one not usable: %1.</source>
+        <translation>Der erste nicht verwendbare Eintrag: %1.</translation>
+    </message>
+    <message>
+        <source>Names exported to %1</source>
+        <translation>Namen nach %1 exportiert</translation>
     </message>
 </context>
 <context>
@@ -276,40 +374,90 @@ Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation>&quot;%1&quot; ist nicht der Fingerabdruck eines Presets</translation>
+        <translation>„%1“ ist nicht der Fingerabdruck eines Presets</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation>der Name &quot;%1&quot; ist länger als 32 Zeichen oder nicht ASCII</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileOperations</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>%1 geöffnet, den Profilordner, der den gewählten Ordner &quot;Presets&quot; enthält</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Der Pfad des gewählten Ordners ist für dieses System zu lang, daher kann sein Ordner &quot;Presets&quot; nicht geöffnet werden:
-%1
-
-Bitte wählen Sie einen anderen Ordner.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>Ordner &quot;Presets&quot; im gewählten Ordner nicht gefunden, bitte wählen Sie einen anderen Ordner.</translation>
+        <translation>der Name „%1“ ist länger als 32 Zeichen oder nicht ASCII</translation>
     </message>
     <message>
         <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
         <translation>Slotmark arbeitet mit den Namen weiter, die es bereits hat. Bevor es das nächste Mal einen Namen speichert, bewahrt es diese Datei unter einem anderen Namen daneben auf.</translation>
     </message>
     <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation>Slotmark arbeitet mit den Namen weiter, die es bereits hat, und speichert keinen Namen, bis es diese Datei lesen kann.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation>sie ist größer als %1 MB, und so groß ist keine Namensdatei</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFinder</name>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Proton (Steam app %1)</source>
+        <translation>Proton (Steam-App %1)</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>Recently opened</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Found on this computer</source>
+        <translation>Auf diesem Computer gefunden</translation>
+    </message>
+    <message>
+        <source>No profile found: choose one with Open folder</source>
+        <translation>Kein Profil gefunden: Wählen Sie eines mit „Ordner öffnen“</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSession</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>%1 geöffnet, den Profilordner, der den gewählten Ordner „Presets“ enthält</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Der Pfad des gewählten Ordners ist für dieses System zu lang, daher kann sein Ordner „Presets“ nicht geöffnet werden:
+%1
+
+Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>Im gewählten Ordner gibt es keinen Ordner „Presets“. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Solange der Ordner nicht gelesen werden kann, lassen sich keine Slots anzeigen; &quot;Ordner neu laden&quot; versucht es erneut.</translation>
+        <translation>Solange der Ordner nicht gelesen werden kann, lassen sich keine Slots anzeigen; „Ordner neu laden“ versucht es erneut.</translation>
     </message>
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
@@ -324,96 +472,35 @@ Bitte wählen Sie einen anderen Ordner.</translation>
 %1</translation>
     </message>
     <message>
-        <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation>Die zuletzt verwendeten Ordner werden nicht gespeichert; alles andere funktioniert wie gewohnt.</translation>
-    </message>
-    <message>
-        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation>Slotmark startet ohne die gespeicherten Ordner. Die Datei wird beim nächsten Speichern der Ordner unter einem anderen Namen aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>keine Preset-Datei</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>Slot %1 wurde seit dem Auflisten auf der Festplatte geändert: Er enthält jetzt %2. Es wurde nichts geschrieben; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>Der Ordner %1 kann nicht mehr gelesen werden (wurde sein Laufwerk entfernt?). Die Liste zeigt die Slots so, wie sie waren; „Ordner neu laden“ liest sie erneut ein, sobald der Ordner wieder verfügbar ist.</translation>
     </message>
     <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>Der Name bleibt erhalten, bis Slotmark beendet wird, und wird mit dem nächsten Namen geschrieben, der gespeichert werden kann.</translation>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>Slot %1 wurde auf dem Datenträger geändert; der eingegebene Name bleibt erhalten</translation>
     </message>
     <message>
-        <source>The name cannot be saved. </source>
-        <translation>Der Name kann nicht gespeichert werden. </translation>
+        <source>Reading your preset names...</source>
+        <translation>Ihre Preset-Namen werden gelesen...</translation>
     </message>
     <message>
-        <source>Slot %1 saved</source>
-        <translation>Slot %1 gespeichert</translation>
+        <source>Your preset names</source>
+        <translation>Ihre Preset-Namen</translation>
     </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Slot %1 unter %2 gespeichert</translation>
-    </message>
-    <message>
-        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation>%1 ist ein Ordner. Legen Sie eine einzelne Preset-Datei auf dem Slot ab, für den sie bestimmt ist.</translation>
-    </message>
-    <message>
-        <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation>Legen Sie die Preset-Datei auf der Zeile des Slots ab, für den sie bestimmt ist.</translation>
-    </message>
-    <message>
-        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation>Slot %1 ist leer. Ein Preset kann nur in einen Slot importiert werden, der bereits eines mit demselben XNAME enthält.</translation>
-    </message>
+</context>
+<context>
+    <name>RestoreChoices</name>
     <message>
         <source>unreadable: %1</source>
         <translation>unlesbar: %1</translation>
     </message>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation>XNAME %1 statt %2 wie im Slot</translation>
-    </message>
-    <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>Slot %1 hat keine Preset-Datei mehr: %2 ist seit dem Einlesen der Liste verschwunden. Es wurde nichts importiert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
-    </message>
-    <message>
-        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation>Die gewählte Datei %1 ist die eigene Datei dieses Slots. Wählen Sie ein anderes Preset zum Importieren.</translation>
-    </message>
-    <message>
-        <source>%1 restored to slot %2</source>
-        <translation>%1 in Slot %2 wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>%1 imported to slot %2</source>
-        <translation>%1 in Slot %2 importiert</translation>
-    </message>
-    <message>
-        <source>Names added: %1
-Kept, because you already had a name for the preset: %2
-Not usable: %3</source>
-        <translation>Hinzugefügte Namen: %1
-Beibehalten, da Sie für das Preset bereits einen Namen hatten: %2
-Nicht verwendbar: %3</translation>
-    </message>
-    <message>
-        <source>The first one not usable: %1.</source>
-        <translation>Der erste nicht verwendbare: %1.</translation>
-    </message>
-    <message>
-        <source>Names exported to %1</source>
-        <translation>Namen nach %1 exportiert</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Der Ordner %1 kann nicht mehr gelesen werden (wurde sein Laufwerk entfernt?). Die Liste zeigt die Slots so, wie sie waren; &quot;Ordner neu laden&quot; liest sie erneut ein, sobald der Ordner wieder verfügbar ist.</translation>
+        <translation>XNAME %1 statt %2 des Slots</translation>
     </message>
 </context>
 <context>
@@ -428,7 +515,7 @@ Nicht verwendbar: %3</translation>
     </message>
     <message>
         <source>%1   %2 (%3)   %4 bytes</source>
-        <translation>%1   %2 (%3)   %4 Bytes</translation>
+        <translation>%1   %2 (%3)   %4 Byte</translation>
     </message>
     <message>
         <source>cannot be restored: %1</source>
@@ -439,8 +526,12 @@ Nicht verwendbar: %3</translation>
         <translation>Wählen Sie das Preset, das wieder in Slot %1 kommen soll. Die aktuelle Datei des Slots wird zuerst als neue Sicherung aufbewahrt; die gewählte Sicherung bleibt, wo sie ist.</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
+        <source>%1   being read...</source>
+        <translation>%1   wird gelesen...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -482,14 +573,58 @@ Nicht verwendbar: %3</translation>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation>Ein anderes Slotmark-Fenster (Prozess %1 auf %2) schreibt dieselben Dateien und hielt die Sperrdatei %3 auch nach %4 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
+        <translation>Ein anderes Slotmark-Fenster (Prozess %1 auf %2) schreibt gerade dieselben Dateien und hielt die Sperrdatei %3 auch nach %4 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es handelt sich um einen Ordner, nicht um eine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es handelt sich um eine Pipe, nicht um eine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es handelt sich um ein Gerät, nicht um eine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es handelt sich um einen Socket, nicht um eine Datei</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>es handelt sich um einen Link, nicht um eine Datei</translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation>Ein anderes Programm schreibt gerade dieselben Dateien und hielt die Sperrdatei %1 auch nach %2 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation>Die Dateien, die Slotmark in diesem Ordner schreibt, können wegen der Sperrdatei %1 nicht gesperrt werden:
+%2.
+
+Es wurde nichts geschrieben. Bitte entfernen Sie %1 oder benennen Sie es um und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation>Die Sperrdatei %1 wurde von einem Programm zurückgelassen, das inzwischen beendet ist (sie wurde seit einer Weile von niemandem verwendet), und Slotmark kann sie nicht entfernen:
+%2.
+
+Es wurde nichts geschrieben. Bitte entfernen Sie %1 selbst (dafür ist eventuell der Eigentümer der Datei oder ein Administrator nötig) und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation>Ein Preset-Name darf höchstens 32 Zeichen enthalten, und zwar nur ASCII-Zeichen (englische Buchstaben ohne Umlaute, Ziffern und gängige Satzzeichen).</translation>
+        <translation>Ein Preset-Name darf höchstens 32 Zeichen enthalten, und zwar nur ASCII-Zeichen (lateinische Buchstaben ohne Umlaute und ß, Ziffern und gängige Satzzeichen).</translation>
     </message>
 </context>
 <context>
@@ -508,7 +643,65 @@ Nicht verwendbar: %3</translation>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation>Das Preset hat einen anderen XNAME als der Slot, bitte wählen Sie ein Preset mit demselben XNAME wie der Slot.</translation>
+        <translation>Das Preset hat einen anderen XNAME als der Slot. Bitte wählen Sie ein Preset mit demselben XNAME wie der Slot.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotImporter</name>
+    <message>
+        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
+        <translation>%1 ist ein Ordner. Legen Sie eine einzelne Preset-Datei auf dem Slot ab, für den sie bestimmt ist.</translation>
+    </message>
+    <message>
+        <source>Drop the preset file on the line of the slot it is for.</source>
+        <translation>Legen Sie die Preset-Datei auf der Zeile des Slots ab, für den sie bestimmt ist.</translation>
+    </message>
+    <message>
+        <source>Slot %1 cannot be read (%2: %3), so nothing can be imported into it.</source>
+        <translation>Slot %1 kann nicht gelesen werden (%2: %3), daher kann nichts in ihn importiert werden.</translation>
+    </message>
+    <message>
+        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
+        <translation>Slot %1 ist leer. Ein Preset kann nur in einen Slot importiert werden, der bereits eines mit demselben XNAME enthält.</translation>
+    </message>
+    <message>
+        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
+        <translation>Slot %1 hat keine Preset-Datei mehr: %2 ist seit dem Einlesen der Liste verschwunden. Es wurde nichts importiert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
+        <translation>Die gewählte Datei %1 ist die Datei dieses Slots selbst. Wählen Sie ein anderes Preset zum Importieren.</translation>
+    </message>
+    <message>
+        <source>%1 restored to slot %2</source>
+        <translation>%1 in Slot %2 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 imported to slot %2</source>
+        <translation>%1 in Slot %2 importiert</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>Der Name kann nicht gespeichert werden. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>Slot %1 enthält jetzt %2, nicht das Preset, für das dieser Name eingegeben wurde (%3). „%4“ trotzdem darin speichern?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>Slot %1 wurde geändert, während der Name geschrieben wurde: Ein anderes Programm (das Spiel?) hat ihn im selben Moment geschrieben. Der Name wurde nicht gespeichert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Slot %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Slot %1 unter %2 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -523,11 +716,53 @@ Nicht verwendbar: %3</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>
-        <translation>Slot %1 hat %2; %3 wird verwendet.</translation>
+        <translation>Slot %1 hat %2; verwendet wird %3.</translation>
     </message>
     <message>
         <source> and </source>
         <translation> und </translation>
+    </message>
+</context>
+<context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>Slot %1 wird gerade von einem anderen Programm geschrieben (dem Spiel?). Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>Der Name bleibt erhalten, bis Slotmark beendet wird, und wird mit dem nächsten Namen geschrieben, der gespeichert werden kann.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Ihre Preset-Namen</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>Slot %1 wurde seit dem Einlesen der Liste auf dem Datenträger geändert: Er enthält jetzt %2. Es wurde nichts geschrieben; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>keine Preset-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>StartFolders</name>
+    <message>
+        <source>The last used folders are not remembered; everything else works as usual.</source>
+        <translation>Die zuletzt verwendeten Ordner werden nicht gespeichert; alles andere funktioniert wie gewohnt.</translation>
+    </message>
+    <message>
+        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
+        <translation>Slotmark startet ohne die gespeicherten Ordner. Die Datei wird beim nächsten Speichern der Ordner unter einem anderen Namen aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>TextLocale</name>
+    <message>
+        <source>en</source>
+        <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -561,20 +796,20 @@ Nicht verwendbar: %3</translation>
         <translation>Neues pvehicle:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Save NFSMW serialized preset as...</source>
         <translation>Serialisiertes NFSMW-Preset speichern unter...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

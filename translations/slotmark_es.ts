@@ -50,11 +50,30 @@
     </message>
 </context>
 <context>
+    <name>FirstStartStatus</name>
+    <message>
+        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
+        <translation>Se encontró su perfil %1 (%2): ábralo desde el menú del botón «Abrir carpeta»</translation>
+    </message>
+    <message>
+        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
+        <translation>Perfiles encontrados: %1. Abra uno desde el menú del botón «Abrir carpeta»</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
+        <translation>No se encontró ningún perfil de NFSMW en %1: elija su carpeta de perfil con «Abrir carpeta»</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
+        <translation>No se encontró ningún perfil de NFSMW ni ninguna de las carpetas habituales del juego: elija su carpeta de perfil con «Abrir carpeta»</translation>
+    </message>
+</context>
+<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation>No se puede listar la carpeta %1:
+        <translation>No se puede leer el contenido de la carpeta %1:
 %2.</translation>
     </message>
 </context>
@@ -77,7 +96,7 @@
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>el valor de &quot;%1&quot; no es un texto</translation>
+        <translation>el valor de «%1» no es un texto</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
@@ -100,6 +119,38 @@
         <translation>No se puede conservar el archivo inservible %1 como %2:
 %3.</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation>ocupa más de %1 MB, mucho más de lo que Slotmark llega a escribir en él</translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation>Antes de que el archivo se vuelva a escribir, su texto actual se conservará a su lado con otro nombre.</translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation>El archivo %1 contiene «%2» más de una vez (¿editado a mano?); se usa el último valor, «%3».</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation>
+            <numerusform>El archivo %1 contiene %n clave más de una vez (¿editado a mano?), «%2»; se usa el último valor (para «%2»: «%3»).</numerusform>
+            <numerusform>El archivo %1 contiene %n claves más de una vez (¿editado a mano?), la primera de ellas «%2»; para cada una se usa el último valor (para «%2»: «%3»).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation>El archivo %1 no se podía usar tal como estaba, así que, antes de volver a escribirlo, su texto se conservó como %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation>No se puede eliminar el archivo %1, que dejó una escritura interrumpida:
+%2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -113,7 +164,7 @@
     </message>
     <message>
         <source>Open profile folder (Ctrl+O)</source>
-        <translation>Abrir carpeta de perfil (Ctrl+O)</translation>
+        <translation>Abrir carpeta de perfil (Control+O)</translation>
     </message>
     <message>
         <source>Reload folder</source>
@@ -121,7 +172,7 @@
     </message>
     <message>
         <source>Reload folder (Ctrl+R)</source>
-        <translation>Recargar carpeta (Ctrl+R)</translation>
+        <translation>Recargar carpeta (Control+R)</translation>
     </message>
     <message>
         <source>Tools...</source>
@@ -130,22 +181,6 @@
     <message>
         <source>Tools (Alt+T)</source>
         <translation>Herramientas (Alt+T)</translation>
-    </message>
-    <message>
-        <source>Change XNAME in serialized preset file...</source>
-        <translation>Cambiar XNAME en archivo de preajuste serializado...</translation>
-    </message>
-    <message>
-        <source>Merge names from file...</source>
-        <translation>Combinar nombres desde archivo...</translation>
-    </message>
-    <message>
-        <source>Export names...</source>
-        <translation>Exportar nombres...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Enter XNAME for the preset</source>
@@ -157,39 +192,23 @@
     </message>
     <message>
         <source>Save preset (Ctrl+S)</source>
-        <translation>Guardar preajuste (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Save slot as...</source>
-        <translation>Guardar como...</translation>
+        <translation>Guardar preajuste (Control+S)</translation>
     </message>
     <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
-        <translation>Guardar ranura como... (Ctrl+Shift+S)</translation>
-    </message>
-    <message>
-        <source>Import slot</source>
-        <translation>Importar ranura</translation>
+        <translation>Guardar ranura como... (Control+Mayúsculas+S)</translation>
     </message>
     <message>
         <source>Import preset (Ctrl+I)</source>
-        <translation>Importar preajuste (Ctrl+I)</translation>
-    </message>
-    <message>
-        <source>Restore backup...</source>
-        <translation>Restaurar copia...</translation>
+        <translation>Importar preajuste (Control+I)</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
-        <translation>Restaurar una copia de seguridad de esta ranura (Ctrl+B)</translation>
+        <translation>Restaurar una copia de seguridad de esta ranura (Control+B)</translation>
     </message>
     <message>
         <source>Ready</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>La ranura %1 cambió en el disco; se conserva el nombre que escribió</translation>
     </message>
     <message>
         <source>Error</source>
@@ -233,11 +252,11 @@ En su lugar, guarda los nombres de sus preajustes y las últimas carpetas usadas
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation>Abrir su preajuste serializado</translation>
+        <translation>Abrir el preajuste serializado</translation>
     </message>
     <message>
         <source>Merge names from file</source>
-        <translation>Combinar nombres desde archivo</translation>
+        <translation>Combinar nombres de un archivo</translation>
     </message>
     <message>
         <source>Export names</source>
@@ -254,18 +273,97 @@ Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
         <translation>Slotmark v%1 
-Etiqueta, guarda, exporta e importa los preajustes de coches de las ranuras de un perfil de NFSMW.
+Nombra, guarda, exporta e importa los preajustes de coches de las ranuras de un perfil de NFSMW.
 Escrito por los desarrolladores de Slotmark.
 
 Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>Se soltaron %1 archivos. Suelte un solo archivo de preajuste cada vez sobre la ranura a la que corresponde.</translation>
+        <translation>Se soltaron %1 archivos. Suelte un solo archivo de preajuste a la vez sobre la ranura que le corresponde.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
         <translation>Solo se puede importar un archivo de este equipo; %1 no lo es.</translation>
+    </message>
+    <message>
+        <source>&amp;Change XNAME in serialized preset file...</source>
+        <translation>&amp;Cambiar el XNAME de un archivo de preajuste serializado...</translation>
+    </message>
+    <message>
+        <source>Ctrl-Shift-C</source>
+        <comment>the keys of the XNAME tool, as its menu entry shows them</comment>
+        <translation>Control+Mayúsculas+C</translation>
+    </message>
+    <message>
+        <source>&amp;Merge names from file...</source>
+        <translation>Co&amp;mbinar nombres de un archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Export names...</source>
+        <translation>&amp;Exportar nombres...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de Slotmark</translation>
+    </message>
+    <message>
+        <source>&amp;Save slot</source>
+        <translation>&amp;Guardar ranura</translation>
+    </message>
+    <message>
+        <source>Save slot &amp;as...</source>
+        <translation>Guardar ranura &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Import slot</source>
+        <translation>&amp;Importar ranura</translation>
+    </message>
+    <message>
+        <source>&amp;Restore backup...</source>
+        <translation>&amp;Restaurar copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save slot as</source>
+        <translation>Guardar ranura como</translation>
+    </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation>Esperando a otra ventana de Slotmark...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <source>Close this message</source>
+        <translation>Cerrar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>NamesTools</name>
+    <message>
+        <source>Merge names from file</source>
+        <translation>Combinar nombres de un archivo</translation>
+    </message>
+    <message>
+        <source>Names added: %1
+Kept, because you already had a name for the preset: %2
+Not usable: %3</source>
+        <translation>Nombres añadidos: %1
+Conservados, porque ya tenía un nombre para el preajuste: %2
+No utilizables: %3</translation>
+    </message>
+    <message>
+        <source>The first one not usable: %1.</source>
+        <translation>El primero no utilizable: %1.</translation>
+    </message>
+    <message>
+        <source>Names exported to %1</source>
+        <translation>Nombres exportados a %1</translation>
     </message>
 </context>
 <context>
@@ -276,36 +374,86 @@ Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation>&quot;%1&quot; no es la huella de un preajuste</translation>
+        <translation>«%1» no es la huella de un preajuste</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation>el nombre &quot;%1&quot; tiene más de 32 caracteres o no es ASCII</translation>
+        <translation>el nombre «%1» tiene más de 32 caracteres o no es ASCII</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>Slotmark continúa con los nombres que ya tiene. Antes de guardar el próximo nombre, conservará este archivo a su lado con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation>Slotmark continúa con los nombres que ya tiene y no guardará ningún nombre hasta que pueda leer este archivo.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation>ocupa más de %1 MB, y ningún archivo de nombres es tan grande</translation>
     </message>
 </context>
 <context>
-    <name>ProfileOperations</name>
+    <name>ProfileFinder</name>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Proton (Steam app %1)</source>
+        <translation>Proton (aplicación de Steam %1)</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>Recently opened</source>
+        <translation>Abiertos recientemente</translation>
+    </message>
+    <message>
+        <source>Found on this computer</source>
+        <translation>Encontrados en este equipo</translation>
+    </message>
+    <message>
+        <source>No profile found: choose one with Open folder</source>
+        <translation>No se encontró ningún perfil: elija uno con «Abrir carpeta»</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSession</name>
     <message>
         <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Se abrió %1, la carpeta de perfil que contiene la carpeta &quot;Presets&quot; elegida</translation>
+        <translation>Se abrió %1, la carpeta de perfil que contiene la carpeta «Presets» elegida</translation>
     </message>
     <message>
         <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
 %1
 
 Please select another folder.</source>
-        <translation>La ruta de la carpeta seleccionada es demasiado larga para este sistema, por lo que no se puede abrir su carpeta &quot;Presets&quot;:
+        <translation>La ruta de la carpeta seleccionada es demasiado larga para este sistema, por lo que no se puede abrir su carpeta «Presets»:
 %1
 
 Por favor, seleccione otra carpeta.</translation>
     </message>
     <message>
         <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>No se encontró la carpeta &quot;Presets&quot; en la carpeta seleccionada; por favor, seleccione otra carpeta.</translation>
-    </message>
-    <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark continúa con los nombres que ya tiene. Antes de guardar el próximo nombre, conservará este archivo a su lado con otro nombre.</translation>
+        <translation>No se encontró la carpeta «Presets» en la carpeta seleccionada; por favor, seleccione otra carpeta.</translation>
     </message>
     <message>
         <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
@@ -324,53 +472,28 @@ Por favor, seleccione otra carpeta.</translation>
 %1</translation>
     </message>
     <message>
-        <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation>No se recuerdan las últimas carpetas usadas; todo lo demás funciona como siempre.</translation>
-    </message>
-    <message>
-        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation>Slotmark se inicia sin las carpetas recordadas. El archivo se conservará con otro nombre la próxima vez que se guarden.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>ningún archivo de preajuste</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>La ranura %1 cambió en el disco desde que se listó; ahora contiene: %2. No se escribió nada; la lista muestra ahora la ranura tal como está.</translation>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>La carpeta %1 ya no se puede leer (¿se retiró su unidad?). La lista muestra las ranuras como estaban; «Recargar carpeta» las vuelve a leer cuando la carpeta esté de nuevo disponible.</translation>
     </message>
     <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>El nombre se conserva hasta que se cierre Slotmark y se escribirá junto con el próximo nombre que se pueda guardar.</translation>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>La ranura %1 cambió en el disco; se conserva el nombre que escribió</translation>
     </message>
     <message>
-        <source>The name cannot be saved. </source>
-        <translation>No se puede guardar el nombre. </translation>
+        <source>Reading your preset names...</source>
+        <translation>Leyendo los nombres de sus preajustes...</translation>
     </message>
     <message>
-        <source>Slot %1 saved</source>
-        <translation>Ranura %1 guardada</translation>
+        <source>Your preset names</source>
+        <translation>Nombres de sus preajustes</translation>
     </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Ranura %1 guardada en %2</translation>
-    </message>
-    <message>
-        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation>%1 es una carpeta. Suelte un archivo de preajuste sobre la ranura a la que corresponde.</translation>
-    </message>
-    <message>
-        <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation>Suelte el archivo de preajuste sobre la línea de la ranura a la que corresponde.</translation>
-    </message>
-    <message>
-        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation>La ranura %1 está vacía. Solo se puede importar un preajuste en una ranura que ya contenga uno, con el mismo XNAME.</translation>
-    </message>
+</context>
+<context>
+    <name>RestoreChoices</name>
     <message>
         <source>unreadable: %1</source>
         <translation>ilegible: %1</translation>
@@ -378,42 +501,6 @@ Por favor, seleccione otra carpeta.</translation>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, no el %2 de la ranura</translation>
-    </message>
-    <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>La ranura %1 ya no tiene archivo de preajuste: %2 desapareció después de leerse la lista. No se importó nada; la lista muestra ahora la ranura tal como está.</translation>
-    </message>
-    <message>
-        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation>El archivo elegido %1 es el propio archivo de esta ranura. Elija otro preajuste para importar.</translation>
-    </message>
-    <message>
-        <source>%1 restored to slot %2</source>
-        <translation>%1 restaurado en la ranura %2</translation>
-    </message>
-    <message>
-        <source>%1 imported to slot %2</source>
-        <translation>%1 importado en la ranura %2</translation>
-    </message>
-    <message>
-        <source>Names added: %1
-Kept, because you already had a name for the preset: %2
-Not usable: %3</source>
-        <translation>Nombres añadidos: %1
-Conservados, porque ya tenía un nombre para el preajuste: %2
-No utilizables: %3</translation>
-    </message>
-    <message>
-        <source>The first one not usable: %1.</source>
-        <translation>El primero no utilizable: %1.</translation>
-    </message>
-    <message>
-        <source>Names exported to %1</source>
-        <translation>Nombres exportados a %1</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>La carpeta %1 ya no se puede leer (¿se retiró su unidad?). La lista muestra las ranuras como estaban; «Recargar carpeta» las vuelve a leer cuando la carpeta esté de nuevo disponible.</translation>
     </message>
 </context>
 <context>
@@ -439,8 +526,12 @@ No utilizables: %3</translation>
         <translation>Elija el preajuste que desea devolver a la ranura %1. Primero, el archivo actual de la ranura se conserva como una nueva copia de seguridad; la copia de seguridad elegida se queda donde está.</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>%1   being read...</source>
+        <translation>%1   leyendo...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
     </message>
 </context>
 <context>
@@ -484,12 +575,56 @@ No utilizables: %3</translation>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
         <translation>Otra ventana de Slotmark (proceso %1 en %2) está escribiendo los mismos archivos y aún mantenía el archivo de bloqueo %3 después de %4 segundos. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>es un enlace, no un archivo</translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation>Otro programa está escribiendo los mismos archivos y aún mantenía el archivo de bloqueo %1 después de %2 segundos. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation>No se pueden bloquear los archivos que Slotmark escribe en esta carpeta a causa del archivo de bloqueo %1:
+%2.
+
+No se escribió nada. Por favor, elimine %1 o cámbiele el nombre y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation>El archivo de bloqueo %1 lo dejó un programa que ya terminó (nadie lo usa desde hace un rato) y Slotmark no puede eliminarlo:
+%2.
+
+No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el propietario del archivo o un administrador) y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation>Un nombre de preajuste puede tener como máximo 32 caracteres, y solo caracteres ASCII (letras del alfabeto inglés, dígitos y signos de puntuación comunes).</translation>
+        <translation>Un nombre de preajuste puede tener como máximo 32 caracteres, y solo caracteres ASCII (letras sin tildes ni eñes, dígitos y signos de puntuación comunes).</translation>
     </message>
 </context>
 <context>
@@ -512,6 +647,64 @@ No utilizables: %3</translation>
     </message>
 </context>
 <context>
+    <name>SlotImporter</name>
+    <message>
+        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
+        <translation>%1 es una carpeta. Suelte un archivo de preajuste sobre la ranura a la que corresponde.</translation>
+    </message>
+    <message>
+        <source>Drop the preset file on the line of the slot it is for.</source>
+        <translation>Suelte el archivo de preajuste sobre la línea de la ranura a la que corresponde.</translation>
+    </message>
+    <message>
+        <source>Slot %1 cannot be read (%2: %3), so nothing can be imported into it.</source>
+        <translation>No se puede leer la ranura %1 (%2: %3), así que no se puede importar nada en ella.</translation>
+    </message>
+    <message>
+        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
+        <translation>La ranura %1 está vacía. Solo se puede importar un preajuste en una ranura que ya contenga uno, con el mismo XNAME.</translation>
+    </message>
+    <message>
+        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
+        <translation>La ranura %1 ya no tiene archivo de preajuste: %2 desapareció después de leerse la lista. No se importó nada; la lista muestra ahora la ranura tal como está.</translation>
+    </message>
+    <message>
+        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
+        <translation>El archivo elegido %1 es el propio archivo de esta ranura. Elija otro preajuste para importar.</translation>
+    </message>
+    <message>
+        <source>%1 restored to slot %2</source>
+        <translation>%1 restaurado en la ranura %2</translation>
+    </message>
+    <message>
+        <source>%1 imported to slot %2</source>
+        <translation>%1 importado en la ranura %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>No se puede guardar el nombre. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>La ranura %1 contiene ahora %2, no el preajuste para el que se escribió este nombre (%3). ¿Guardar «%4» en ella?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>La ranura %1 cambió mientras se escribía el nombre: otro programa (¿el juego?) la escribió en ese mismo momento. No se registró el nombre; la lista muestra ahora la ranura tal como está.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Ranura %1 guardada</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Ranura %1 guardada en %2</translation>
+    </message>
+</context>
+<context>
     <name>SlotTable</name>
     <message>
         <source>%1 - (empty)</source>
@@ -531,10 +724,52 @@ No utilizables: %3</translation>
     </message>
 </context>
 <context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>Otro programa (¿el juego?) está escribiendo la ranura %1 en este momento. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>El nombre se conserva hasta que se cierre Slotmark y se escribirá junto con el próximo nombre que se pueda guardar.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Nombres de sus preajustes</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>La ranura %1 cambió en el disco desde que se listó; ahora contiene: %2. No se escribió nada; la lista muestra ahora la ranura tal como está.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>ningún archivo de preajuste</translation>
+    </message>
+</context>
+<context>
+    <name>StartFolders</name>
+    <message>
+        <source>The last used folders are not remembered; everything else works as usual.</source>
+        <translation>No se recuerdan las últimas carpetas usadas; todo lo demás funciona como siempre.</translation>
+    </message>
+    <message>
+        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
+        <translation>Slotmark se inicia sin las carpetas recordadas. El archivo se conservará con otro nombre la próxima vez que se guarden.</translation>
+    </message>
+</context>
+<context>
+    <name>TextLocale</name>
+    <message>
+        <source>en</source>
+        <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
+        <translation>es</translation>
+    </message>
+</context>
+<context>
     <name>XnameDialog</name>
     <message>
         <source>Change serialized preset XNAME</source>
-        <translation>Cambiar XNAME de preajuste serializado</translation>
+        <translation>Cambiar el XNAME de un preajuste serializado</translation>
     </message>
     <message>
         <source>Current XNAME/MODEL: %1</source>
@@ -561,20 +796,20 @@ No utilizables: %3</translation>
         <translation>Nuevo pvehicle:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Save NFSMW serialized preset as...</source>
         <translation>Guardar preajuste serializado de NFSMW como...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

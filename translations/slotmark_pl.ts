@@ -50,6 +50,25 @@
     </message>
 </context>
 <context>
+    <name>FirstStartStatus</name>
+    <message>
+        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
+        <translation>Znaleziono Twój profil %1 (%2): otwórz go z menu przycisku „Otwórz folder”</translation>
+    </message>
+    <message>
+        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
+        <translation>Znalezione profile: %1. Otwórz jeden z nich z menu przycisku „Otwórz folder”</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
+        <translation>Nie znaleziono profilu NFSMW w %1: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
+        <translation>Nie znaleziono profilu NFSMW ani żadnego ze zwykłych folderów gry: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
+    </message>
+</context>
+<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -77,7 +96,7 @@
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>wartość &quot;%1&quot; nie jest tekstem</translation>
+        <translation>wartość „%1” nie jest tekstem</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
@@ -97,8 +116,41 @@
     <message>
         <source>Cannot keep the unusable file %1 as %2:
 %3.</source>
-        <translation>Nie można zachować nieużytecznego pliku %1 jako %2:
+        <translation>Nie można zachować bezużytecznego pliku %1 jako %2:
 %3.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation>jest większy niż %1 MB, a Slotmark zapisuje w nim znacznie mniej</translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation>Przed następnym zapisem pliku jego obecna treść zostanie zachowana obok pod inną nazwą.</translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation>Plik %1 zawiera „%2” więcej niż raz (czy był edytowany ręcznie?); używana jest ostatnia wartość, „%3”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation>
+            <numerusform>Plik %1 zawiera %n klucz więcej niż raz (czy był edytowany ręcznie?): „%2”; używana jest ostatnia wartość (dla „%2”: „%3”).</numerusform>
+            <numerusform>Plik %1 zawiera %n klucze więcej niż raz (czy był edytowany ręcznie?), pierwszy z nich to „%2”; dla każdego używana jest ostatnia wartość (dla „%2”: „%3”).</numerusform>
+            <numerusform>Plik %1 zawiera %n kluczy więcej niż raz (czy był edytowany ręcznie?), pierwszy z nich to „%2”; dla każdego używana jest ostatnia wartość (dla „%2”: „%3”).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation>Pliku %1 nie można było użyć w dotychczasowej postaci, więc przed ponownym zapisem jego treść zachowano jako %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation>Nie można usunąć pliku %1, który pozostał po przerwanym zapisie:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -132,22 +184,6 @@
         <translation>Narzędzia (Alt+T)</translation>
     </message>
     <message>
-        <source>Change XNAME in serialized preset file...</source>
-        <translation>Zmień XNAME w serializowanym presecie...</translation>
-    </message>
-    <message>
-        <source>Merge names from file...</source>
-        <translation>Scal nazwy z pliku...</translation>
-    </message>
-    <message>
-        <source>Export names...</source>
-        <translation>Eksportuj nazwy...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>O programie...</translation>
-    </message>
-    <message>
         <source>Enter XNAME for the preset</source>
         <translation>Wpisz XNAME dla presetu</translation>
     </message>
@@ -160,24 +196,12 @@
         <translation>Zapisz preset (Ctrl+S)</translation>
     </message>
     <message>
-        <source>Save slot as...</source>
-        <translation>Zapisz slot jako...</translation>
-    </message>
-    <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
         <translation>Zapisz slot jako... (Ctrl+Shift+S)</translation>
     </message>
     <message>
-        <source>Import slot</source>
-        <translation>Importuj slot</translation>
-    </message>
-    <message>
         <source>Import preset (Ctrl+I)</source>
         <translation>Importuj preset (Ctrl+I)</translation>
-    </message>
-    <message>
-        <source>Restore backup...</source>
-        <translation>Przywróć kopię...</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
@@ -185,11 +209,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>Gotowe</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>Slot %1 zmienił się na dysku; wpisana nazwa została zachowana</translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>Error</source>
@@ -229,7 +249,7 @@ Dlatego nazwy presetów i ostatnio używane foldery przechowuje w Twoim folderze
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>Slot %1 nie ma jeszcze kopii zapasowych. &quot;Importuj slot&quot; zachowuje zastępowany preset jako kopię zapasową obok pliku slotu; tutaj wyświetlane są te kopie zapasowe.</translation>
+        <translation>Slot %1 nie ma jeszcze kopii zapasowych. „Importuj slot” zachowuje zastępowany preset jako kopię zapasową obok pliku slotu; tutaj wyświetlane są te kopie zapasowe.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
@@ -254,7 +274,7 @@ Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
         <translation>Slotmark v%1 
-Oznacza, zapisuje, eksportuje i importuje presety samochodów w slotach profilu NFSMW.
+Nadaje nazwy presetom samochodów w slotach profilu NFSMW, zapisuje je, eksportuje i importuje.
 Autorzy: twórcy Slotmark.
 
 Wolne oprogramowanie na licencji MIT.</translation>
@@ -267,133 +287,68 @@ Wolne oprogramowanie na licencji MIT.</translation>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
         <translation>Importować można tylko plik znajdujący się na tym komputerze; %1 nie jest takim plikiem.</translation>
     </message>
+    <message>
+        <source>&amp;Change XNAME in serialized preset file...</source>
+        <translation>&amp;Zmień XNAME w serializowanym presecie...</translation>
+    </message>
+    <message>
+        <source>Ctrl-Shift-C</source>
+        <comment>the keys of the XNAME tool, as its menu entry shows them</comment>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Merge names from file...</source>
+        <translation>&amp;Scal nazwy z pliku...</translation>
+    </message>
+    <message>
+        <source>&amp;Export names...</source>
+        <translation>&amp;Eksportuj nazwy...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O programie Slotmark</translation>
+    </message>
+    <message>
+        <source>&amp;Save slot</source>
+        <translation>&amp;Zapisz slot</translation>
+    </message>
+    <message>
+        <source>Save slot &amp;as...</source>
+        <translation>Zapisz slot &amp;jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Import slot</source>
+        <translation>&amp;Importuj slot</translation>
+    </message>
+    <message>
+        <source>&amp;Restore backup...</source>
+        <translation>&amp;Przywróć kopię zapasową...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save slot as</source>
+        <translation>Zapisz slot jako</translation>
+    </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation>Oczekiwanie na inne okno Slotmark...</translation>
+    </message>
 </context>
 <context>
-    <name>PresetRegistry</name>
+    <name>MessageBar</name>
     <message>
-        <source>The file %1 is not a names file: %2.</source>
-        <translation>Plik %1 nie jest plikiem nazw: %2.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation>&quot;%1&quot; nie jest odciskiem presetu</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation>nazwa &quot;%1&quot; jest dłuższa niż 32 znaki lub zawiera znaki spoza ASCII</translation>
+        <source>Close this message</source>
+        <translation>Zamknij ten komunikat</translation>
     </message>
 </context>
 <context>
-    <name>ProfileOperations</name>
+    <name>NamesTools</name>
     <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Otwarto folder profilu %1, który zawiera wybrany folder &quot;Presets&quot;</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Ścieżka wybranego folderu jest zbyt długa dla tego systemu, więc nie można otworzyć jego folderu &quot;Presets&quot;:
-%1
-
-Wybierz inny folder.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>W wybranym folderze nie znaleziono folderu &quot;Presets&quot;, wybierz inny folder.</translation>
-    </message>
-    <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark kontynuuje pracę z nazwami, które już ma. Zanim następnym razem zapisze nazwę, zachowa ten plik obok pod inną nazwą.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Nie można pokazać żadnego slotu, dopóki folderu nie uda się odczytać; &quot;Odśwież folder&quot; ponawia próbę.</translation>
-    </message>
-    <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Tych plików slotów nie można odczytać, więc ich slotów nie można używać:
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>Niektóre sloty mają więcej niż jeden plik:
-%1</translation>
-    </message>
-    <message>
-        <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation>Ostatnio używane foldery nie są zapamiętywane; wszystko inne działa normalnie.</translation>
-    </message>
-    <message>
-        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation>Slotmark uruchamia się bez zapamiętanych folderów. Przy ich następnym zapisie ten plik zostanie zachowany pod inną nazwą.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>brak pliku presetu</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>Slot %1 zmienił się na dysku od wczytania listy; teraz zawiera: %2. Nic nie zostało zapisane; lista pokazuje teraz slot w jego obecnym stanie.</translation>
-    </message>
-    <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>Nazwa jest przechowywana do zamknięcia Slotmark i zostanie zapisana razem z następną nazwą, którą uda się zapisać.</translation>
-    </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>Nie można zapisać nazwy. </translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Zapisano slot %1</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Zapisano slot %1 do %2</translation>
-    </message>
-    <message>
-        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation>%1 to folder. Upuść jeden plik presetu na slot, dla którego jest przeznaczony.</translation>
-    </message>
-    <message>
-        <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation>Upuść plik presetu na wiersz slotu, dla którego jest przeznaczony.</translation>
-    </message>
-    <message>
-        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation>Slot %1 jest pusty. Preset można zaimportować tylko do slotu, który już zawiera preset o tym samym XNAME.</translation>
-    </message>
-    <message>
-        <source>unreadable: %1</source>
-        <translation>nieczytelny: %1</translation>
-    </message>
-    <message>
-        <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation>XNAME %1, a slot ma %2</translation>
-    </message>
-    <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>Slot %1 nie ma już pliku presetu: %2 zniknął od wczytania listy. Nic nie zostało zaimportowane; lista pokazuje teraz slot w jego obecnym stanie.</translation>
-    </message>
-    <message>
-        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation>Wybrany plik %1 jest własnym plikiem tego slotu. Wybierz inny preset do zaimportowania.</translation>
-    </message>
-    <message>
-        <source>%1 restored to slot %2</source>
-        <translation>Przywrócono %1 do slotu %2</translation>
-    </message>
-    <message>
-        <source>%1 imported to slot %2</source>
-        <translation>Zaimportowano %1 do slotu %2</translation>
+        <source>Merge names from file</source>
+        <translation>Scal nazwy z pliku</translation>
     </message>
     <message>
         <source>Names added: %1
@@ -411,9 +366,142 @@ Nie do użycia: %3</translation>
         <source>Names exported to %1</source>
         <translation>Wyeksportowano nazwy do %1</translation>
     </message>
+</context>
+<context>
+    <name>PresetRegistry</name>
+    <message>
+        <source>The file %1 is not a names file: %2.</source>
+        <translation>Plik %1 nie jest plikiem nazw: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
+        <translation>„%1” nie jest odciskiem presetu</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
+        <translation>nazwa „%1” jest dłuższa niż 32 znaki lub zawiera znaki spoza ASCII</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>Slotmark kontynuuje pracę z nazwami, które już ma. Zanim następnym razem zapisze nazwę, zachowa ten plik obok pod inną nazwą.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation>Slotmark kontynuuje pracę z nazwami, które już ma, i nie zapisze żadnej nazwy, dopóki nie zdoła odczytać tego pliku.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation>jest większy niż %1 MB, a żaden plik nazw nie jest tak duży</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFinder</name>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Proton (Steam app %1)</source>
+        <translation>Proton (aplikacja Steam %1)</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>Recently opened</source>
+        <translation>Ostatnio otwierane</translation>
+    </message>
+    <message>
+        <source>Found on this computer</source>
+        <translation>Znalezione na tym komputerze</translation>
+    </message>
+    <message>
+        <source>No profile found: choose one with Open folder</source>
+        <translation>Nie znaleziono profilu: wybierz go przyciskiem „Otwórz folder”</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSession</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Otwarto folder profilu %1, który zawiera wybrany folder „Presets”</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Ścieżka wybranego folderu jest zbyt długa dla tego systemu, więc nie można otworzyć jego folderu „Presets”:
+%1
+
+Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>W wybranym folderze nie znaleziono folderu „Presets”. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Nie można pokazać żadnego slotu, dopóki folderu nie uda się odczytać; „Odśwież folder” ponawia próbę.</translation>
+    </message>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Tych plików slotów nie można odczytać, więc ich slotów nie można używać:
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>Niektóre sloty mają więcej niż jeden plik:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Folderu %1 nie można już odczytać (czy dysk został odłączony?). Lista pokazuje sloty w poprzednim stanie; &quot;Odśwież folder&quot; wczyta je ponownie, gdy folder znów będzie dostępny.</translation>
+        <translation>Folderu %1 nie można już odczytać (czy dysk został odłączony?). Lista pokazuje sloty w poprzednim stanie; „Odśwież folder” wczyta je ponownie, gdy folder znów będzie dostępny.</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>Slot %1 zmienił się na dysku; wpisana nazwa została zachowana</translation>
+    </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Trwa wczytywanie Twoich nazw presetów...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Twoje nazwy presetów</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreChoices</name>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>nieczytelny: %1</translation>
+    </message>
+    <message>
+        <source>XNAME %1, not the slot&apos;s %2</source>
+        <translation>XNAME %1, a slot ma %2</translation>
     </message>
 </context>
 <context>
@@ -428,7 +516,7 @@ Nie do użycia: %3</translation>
     </message>
     <message>
         <source>%1   %2 (%3)   %4 bytes</source>
-        <translation>%1   %2 (%3)   %4 B</translation>
+        <translation>%1   %2 (%3)   %4 bajtów</translation>
     </message>
     <message>
         <source>cannot be restored: %1</source>
@@ -439,8 +527,12 @@ Nie do użycia: %3</translation>
         <translation>Wybierz preset, który ma wrócić do slotu %1. Bieżący plik slotu zostanie najpierw zachowany jako nowa kopia zapasowa; wybrana kopia zapasowa pozostanie na swoim miejscu.</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Przywróć</translation>
+        <source>%1   being read...</source>
+        <translation>%1   trwa odczyt...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Przywróć</translation>
     </message>
 </context>
 <context>
@@ -484,12 +576,56 @@ Nie do użycia: %3</translation>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
         <translation>Inne okno Slotmark (proces %1 na %2) zapisuje te same pliki i po %4 s nadal trzymało plik blokady %3. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>to potok, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>to dowiązanie, a nie plik</translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation>Inny program zapisuje te same pliki i po %2 s nadal trzymał plik blokady %1. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation>Nie można zablokować plików, które Slotmark zapisuje w tym folderze, z powodu pliku blokady %1:
+%2.
+
+Nic nie zostało zapisane. Usuń %1 lub zmień jego nazwę, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation>Plik blokady %1 pozostał po programie, który już się zakończył (od pewnego czasu nikt go nie używa), a Slotmark nie może go usunąć:
+%2.
+
+Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny właściciel pliku lub administrator), a następnie spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation>Nazwa presetu może mieć najwyżej 32 znaki i zawierać tylko znaki ASCII (litery angielskie, cyfry i typowe znaki interpunkcyjne).</translation>
+        <translation>Nazwa presetu może mieć najwyżej 32 znaki i zawierać tylko znaki ASCII (litery łacińskie bez polskich znaków, cyfry i typowe znaki interpunkcyjne).</translation>
     </message>
 </context>
 <context>
@@ -508,7 +644,65 @@ Nie do użycia: %3</translation>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation>Preset ma inny XNAME niż slot, wybierz preset o tym samym XNAME co slot.</translation>
+        <translation>Preset ma inny XNAME niż slot. Wybierz preset o tym samym XNAME co slot.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotImporter</name>
+    <message>
+        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
+        <translation>%1 to folder. Upuść jeden plik presetu na slot, dla którego jest przeznaczony.</translation>
+    </message>
+    <message>
+        <source>Drop the preset file on the line of the slot it is for.</source>
+        <translation>Upuść plik presetu na wiersz slotu, dla którego jest przeznaczony.</translation>
+    </message>
+    <message>
+        <source>Slot %1 cannot be read (%2: %3), so nothing can be imported into it.</source>
+        <translation>Nie można odczytać slotu %1 (%2: %3), więc nie można nic do niego zaimportować.</translation>
+    </message>
+    <message>
+        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
+        <translation>Slot %1 jest pusty. Preset można zaimportować tylko do slotu, który już zawiera preset o tym samym XNAME.</translation>
+    </message>
+    <message>
+        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
+        <translation>Slot %1 nie ma już pliku presetu: %2 zniknął od wczytania listy. Nic nie zostało zaimportowane; lista pokazuje teraz slot w jego obecnym stanie.</translation>
+    </message>
+    <message>
+        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
+        <translation>Wybrany plik %1 jest własnym plikiem tego slotu. Wybierz inny preset do zaimportowania.</translation>
+    </message>
+    <message>
+        <source>%1 restored to slot %2</source>
+        <translation>Przywrócono %1 do slotu %2</translation>
+    </message>
+    <message>
+        <source>%1 imported to slot %2</source>
+        <translation>Zaimportowano %1 do slotu %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>Nie można zapisać nazwy. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>Slot %1 zawiera teraz %2, a nie preset, dla którego wpisano tę nazwę (%3). Zapisać w nim „%4”?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>Slot %1 zmienił się podczas zapisywania nazwy: inny program (gra?) zapisał go w tej samej chwili. Nazwa nie została zapamiętana; lista pokazuje teraz slot w jego obecnym stanie.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Zapisano slot %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Zapisano slot %1 jako %2</translation>
     </message>
 </context>
 <context>
@@ -528,6 +722,48 @@ Nie do użycia: %3</translation>
     <message>
         <source> and </source>
         <translation> i </translation>
+    </message>
+</context>
+<context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>Inny program (gra?) właśnie zapisuje slot %1. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>Nazwa jest przechowywana do zamknięcia Slotmark i zostanie zapisana razem z następną nazwą, którą uda się zapisać.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Twoje nazwy presetów</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>Slot %1 zmienił się na dysku od wczytania listy; teraz zawiera: %2. Nic nie zostało zapisane; lista pokazuje teraz slot w jego obecnym stanie.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>brak pliku presetu</translation>
+    </message>
+</context>
+<context>
+    <name>StartFolders</name>
+    <message>
+        <source>The last used folders are not remembered; everything else works as usual.</source>
+        <translation>Ostatnio używane foldery nie są zapamiętywane; wszystko inne działa normalnie.</translation>
+    </message>
+    <message>
+        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
+        <translation>Slotmark uruchamia się bez zapamiętanych folderów. Przy ich następnym zapisie ten plik zostanie zachowany pod inną nazwą.</translation>
+    </message>
+</context>
+<context>
+    <name>TextLocale</name>
+    <message>
+        <source>en</source>
+        <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
+        <translation>pl</translation>
     </message>
 </context>
 <context>
@@ -561,20 +797,20 @@ Nie do użycia: %3</translation>
         <translation>Nowy pvehicle:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
         <source>Save NFSMW serialized preset as...</source>
         <translation>Zapisz serializowany preset NFSMW jako...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>

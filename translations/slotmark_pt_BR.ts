@@ -50,11 +50,30 @@
     </message>
 </context>
 <context>
+    <name>FirstStartStatus</name>
+    <message>
+        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
+        <translation>Seu perfil %1 foi encontrado (%2): abra-o pelo menu do botão “Abrir pasta”</translation>
+    </message>
+    <message>
+        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
+        <translation>Perfis encontrados: %1. Abra um deles pelo menu do botão “Abrir pasta”</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
+        <translation>Nenhum perfil do NFSMW encontrado em %1: escolha a pasta do seu perfil com “Abrir pasta”</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
+        <translation>Nenhum perfil do NFSMW encontrado, e nenhuma das pastas habituais do jogo existe aqui: escolha a pasta do seu perfil com “Abrir pasta”</translation>
+    </message>
+</context>
+<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
 %2.</source>
-        <translation>Não é possível listar a pasta %1:
+        <translation>Não é possível ler o conteúdo da pasta %1:
 %2.</translation>
     </message>
 </context>
@@ -77,7 +96,7 @@
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>o valor de &quot;%1&quot; não é um texto</translation>
+        <translation>o valor de “%1” não é um texto</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
@@ -99,6 +118,38 @@
 %3.</source>
         <translation>Não é possível manter o arquivo inutilizável %1 como %2:
 %3.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation>tem mais de %1 MB, muito mais do que o Slotmark jamais grava nele</translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation>Antes da próxima gravação do arquivo, o texto atual dele será guardado ao lado, com outro nome.</translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation>O arquivo %1 contém “%2” mais de uma vez (editado à mão?); é usado o último valor, “%3”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation>
+            <numerusform>O arquivo %1 contém %n chave mais de uma vez (editado à mão?), “%2”; é usado o último valor (para “%2”: “%3”).</numerusform>
+            <numerusform>O arquivo %1 contém %n chaves mais de uma vez (editado à mão?), a primeira delas “%2”; para cada uma, é usado o último valor (para “%2”: “%3”).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation>O arquivo %1 não podia ser usado como estava, então, antes de ser gravado novamente, o texto dele foi guardado como %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation>Não é possível remover o arquivo %1, deixado por uma gravação interrompida:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -132,22 +183,6 @@
         <translation>Ferramentas (Alt+T)</translation>
     </message>
     <message>
-        <source>Change XNAME in serialized preset file...</source>
-        <translation>Alterar XNAME em arquivo de predefinição serializada...</translation>
-    </message>
-    <message>
-        <source>Merge names from file...</source>
-        <translation>Mesclar nomes de um arquivo...</translation>
-    </message>
-    <message>
-        <source>Export names...</source>
-        <translation>Exportar nomes...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Sobre...</translation>
-    </message>
-    <message>
         <source>Enter XNAME for the preset</source>
         <translation>Digite o XNAME da predefinição</translation>
     </message>
@@ -160,24 +195,12 @@
         <translation>Salvar predefinição (Ctrl+S)</translation>
     </message>
     <message>
-        <source>Save slot as...</source>
-        <translation>Salvar como...</translation>
-    </message>
-    <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
         <translation>Salvar slot como... (Ctrl+Shift+S)</translation>
     </message>
     <message>
-        <source>Import slot</source>
-        <translation>Importar slot</translation>
-    </message>
-    <message>
         <source>Import preset (Ctrl+I)</source>
         <translation>Importar predefinição (Ctrl+I)</translation>
-    </message>
-    <message>
-        <source>Restore backup...</source>
-        <translation>Restaurar backup...</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
@@ -186,10 +209,6 @@
     <message>
         <source>Ready</source>
         <translation>Pronto</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>O slot %1 mudou no disco; o nome que você digitou foi mantido</translation>
     </message>
     <message>
         <source>Error</source>
@@ -229,11 +248,11 @@ Em vez disso, ele guarda os nomes das suas predefinições e as últimas pastas 
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>O slot %1 ainda não tem backups. &quot;Importar slot&quot; guarda a predefinição que substitui como backup ao lado do arquivo do slot; esses backups são listados aqui.</translation>
+        <translation>O slot %1 ainda não tem backups. “Importar slot” guarda a predefinição que substitui como backup ao lado do arquivo do slot; esses backups são listados aqui.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation>Abrir sua predefinição serializada</translation>
+        <translation>Abrir predefinição serializada</translation>
     </message>
     <message>
         <source>Merge names from file</source>
@@ -254,7 +273,7 @@ Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
         <translation>Slotmark v%1 
-Rotula, salva, exporta e importa as predefinições de carros nos slots de um perfil do NFSMW.
+Nomeia, salva, exporta e importa as predefinições de carros nos slots de um perfil do NFSMW.
 Escrito pelos desenvolvedores do Slotmark.
 
 Software livre sob a Licença MIT.</translation>
@@ -265,135 +284,70 @@ Software livre sob a Licença MIT.</translation>
     </message>
     <message>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Só é possível importar um arquivo deste computador; %1 não é um.</translation>
+        <translation>Só é possível importar arquivos deste computador; %1 não é um deles.</translation>
+    </message>
+    <message>
+        <source>&amp;Change XNAME in serialized preset file...</source>
+        <translation>&amp;Alterar XNAME em arquivo de predefinição serializada...</translation>
+    </message>
+    <message>
+        <source>Ctrl-Shift-C</source>
+        <comment>the keys of the XNAME tool, as its menu entry shows them</comment>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Merge names from file...</source>
+        <translation>&amp;Mesclar nomes de um arquivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Export names...</source>
+        <translation>&amp;Exportar nomes...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre o Slotmark</translation>
+    </message>
+    <message>
+        <source>&amp;Save slot</source>
+        <translation>&amp;Salvar slot</translation>
+    </message>
+    <message>
+        <source>Save slot &amp;as...</source>
+        <translation>Salvar slot &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Import slot</source>
+        <translation>&amp;Importar slot</translation>
+    </message>
+    <message>
+        <source>&amp;Restore backup...</source>
+        <translation>&amp;Restaurar backup...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save slot as</source>
+        <translation>Salvar slot como</translation>
+    </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation>Aguardando outra janela do Slotmark...</translation>
     </message>
 </context>
 <context>
-    <name>PresetRegistry</name>
+    <name>MessageBar</name>
     <message>
-        <source>The file %1 is not a names file: %2.</source>
-        <translation>O arquivo %1 não é um arquivo de nomes: %2.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation>&quot;%1&quot; não é a impressão digital de uma predefinição</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation>o nome &quot;%1&quot; tem mais de 32 caracteres ou não é ASCII</translation>
+        <source>Close this message</source>
+        <translation>Fechar esta mensagem</translation>
     </message>
 </context>
 <context>
-    <name>ProfileOperations</name>
+    <name>NamesTools</name>
     <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Foi aberta %1, a pasta do perfil que contém a pasta &quot;Presets&quot; escolhida</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>O caminho da pasta selecionada é longo demais para este sistema, por isso a pasta &quot;Presets&quot; dela não pode ser aberta:
-%1
-
-Por favor, selecione outra pasta.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>A pasta &quot;Presets&quot; não foi encontrada na pasta selecionada; por favor, selecione outra pasta.</translation>
-    </message>
-    <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>O Slotmark continua com os nomes que já tem. Antes de salvar o próximo nome, ele guardará este arquivo ao lado, com outro nome.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Nenhum slot pode ser exibido até que a pasta possa ser lida; &quot;Recarregar pasta&quot; tenta novamente.</translation>
-    </message>
-    <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Estes arquivos de slot não podem ser lidos, então seus slots não podem ser usados:
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>Alguns slots têm mais de um arquivo:
-%1</translation>
-    </message>
-    <message>
-        <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation>As últimas pastas usadas não são lembradas; todo o resto funciona normalmente.</translation>
-    </message>
-    <message>
-        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation>O Slotmark inicia sem as pastas lembradas. O arquivo será guardado com outro nome na próxima vez que elas forem salvas.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>nenhum arquivo de predefinição</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>O slot %1 mudou no disco desde que foi listado; agora contém: %2. Nada foi gravado; a lista agora mostra o slot como ele está.</translation>
-    </message>
-    <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>O nome é mantido até o Slotmark ser fechado e será gravado junto com o próximo nome que puder ser salvo.</translation>
-    </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>Não é possível salvar o nome. </translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Slot %1 salvo</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Slot %1 salvo em %2</translation>
-    </message>
-    <message>
-        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation>%1 é uma pasta. Solte um arquivo de predefinição no slot a que ele se destina.</translation>
-    </message>
-    <message>
-        <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation>Solte o arquivo de predefinição na linha do slot a que ele se destina.</translation>
-    </message>
-    <message>
-        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation>O slot %1 está vazio. Só é possível importar uma predefinição para um slot que já tenha uma, com o mesmo XNAME.</translation>
-    </message>
-    <message>
-        <source>unreadable: %1</source>
-        <translation>ilegível: %1</translation>
-    </message>
-    <message>
-        <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation>XNAME %1, e não o %2 do slot</translation>
-    </message>
-    <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>O slot %1 não tem mais arquivo de predefinição: %2 sumiu desde que a lista foi lida. Nada foi importado; a lista agora mostra o slot como ele está.</translation>
-    </message>
-    <message>
-        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation>O arquivo escolhido %1 é o próprio arquivo deste slot. Escolha outra predefinição para importar.</translation>
-    </message>
-    <message>
-        <source>%1 restored to slot %2</source>
-        <translation>%1 restaurado no slot %2</translation>
-    </message>
-    <message>
-        <source>%1 imported to slot %2</source>
-        <translation>%1 importado no slot %2</translation>
+        <source>Merge names from file</source>
+        <translation>Mesclar nomes de um arquivo</translation>
     </message>
     <message>
         <source>Names added: %1
@@ -411,9 +365,142 @@ Inutilizáveis: %3</translation>
         <source>Names exported to %1</source>
         <translation>Nomes exportados para %1</translation>
     </message>
+</context>
+<context>
+    <name>PresetRegistry</name>
+    <message>
+        <source>The file %1 is not a names file: %2.</source>
+        <translation>O arquivo %1 não é um arquivo de nomes: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
+        <translation>“%1” não é a impressão digital de uma predefinição</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
+        <translation>o nome “%1” tem mais de 32 caracteres ou não é ASCII</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>O Slotmark continua com os nomes que já tem. Antes de salvar o próximo nome, ele guardará este arquivo ao lado, com outro nome.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation>O Slotmark continua com os nomes que já tem e não salvará nenhum nome até conseguir ler este arquivo.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation>tem mais de %1 MB, e nenhum arquivo de nomes é tão grande</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFinder</name>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Proton (Steam app %1)</source>
+        <translation>Proton (app da Steam %1)</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>Recently opened</source>
+        <translation>Abertos recentemente</translation>
+    </message>
+    <message>
+        <source>Found on this computer</source>
+        <translation>Encontrados neste computador</translation>
+    </message>
+    <message>
+        <source>No profile found: choose one with Open folder</source>
+        <translation>Nenhum perfil encontrado: escolha um com “Abrir pasta”</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSession</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Pasta do perfil %1 aberta: ela contém a pasta “Presets” escolhida</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>O caminho da pasta selecionada é longo demais para este sistema, por isso a pasta “Presets” dela não pode ser aberta:
+%1
+
+Por favor, selecione outra pasta.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>A pasta “Presets” não foi encontrada na pasta selecionada; por favor, selecione outra pasta.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Nenhum slot pode ser exibido até que a pasta possa ser lida; “Recarregar pasta” tenta novamente.</translation>
+    </message>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Estes arquivos de slot não podem ser lidos, então seus slots não podem ser usados:
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>Alguns slots têm mais de um arquivo:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>A pasta %1 não pode mais ser lida (a unidade foi removida?). A lista mostra os slots como estavam; &quot;Recarregar pasta&quot; os lê novamente quando a pasta voltar.</translation>
+        <translation>A pasta %1 não pode mais ser lida (a unidade foi removida?). A lista mostra os slots como estavam; “Recarregar pasta” os lê novamente quando a pasta voltar.</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>O slot %1 mudou no disco; o nome que você digitou foi mantido</translation>
+    </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Lendo os nomes das suas predefinições...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Nomes das suas predefinições</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreChoices</name>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>ilegível: %1</translation>
+    </message>
+    <message>
+        <source>XNAME %1, not the slot&apos;s %2</source>
+        <translation>XNAME %1, e não o %2 do slot</translation>
     </message>
 </context>
 <context>
@@ -439,8 +526,12 @@ Inutilizáveis: %3</translation>
         <translation>Escolha a predefinição a ser colocada de volta no slot %1. Antes, o arquivo atual do slot é guardado como um novo backup; o backup escolhido continua onde está.</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>%1   being read...</source>
+        <translation>%1   lendo...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
     </message>
 </context>
 <context>
@@ -484,12 +575,56 @@ Inutilizáveis: %3</translation>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
         <translation>Outra janela do Slotmark (processo %1 em %2) está gravando os mesmos arquivos e ainda mantinha o arquivo de bloqueio %3 após %4 segundos. Nada foi gravado; tente novamente em instantes.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>é um pipe, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>é um link, não um arquivo</translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation>Outro programa está gravando os mesmos arquivos e ainda mantinha o arquivo de bloqueio %1 após %2 segundos. Nada foi gravado; tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation>Não é possível bloquear os arquivos que o Slotmark grava nesta pasta por causa do arquivo de bloqueio %1:
+%2.
+
+Nada foi gravado. Remova ou renomeie %1 e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation>O arquivo de bloqueio %1 foi deixado por um programa que já terminou (ninguém o usa há algum tempo), e o Slotmark não consegue removê-lo:
+%2.
+
+Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do arquivo ou de um administrador) e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation>Um nome de predefinição pode ter no máximo 32 caracteres, e apenas caracteres ASCII (letras do alfabeto inglês, dígitos e pontuação comum).</translation>
+        <translation>Um nome de predefinição pode ter no máximo 32 caracteres, e apenas caracteres ASCII (letras sem acento nem cedilha, dígitos e pontuação comum).</translation>
     </message>
 </context>
 <context>
@@ -512,6 +647,64 @@ Inutilizáveis: %3</translation>
     </message>
 </context>
 <context>
+    <name>SlotImporter</name>
+    <message>
+        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
+        <translation>%1 é uma pasta. Solte um arquivo de predefinição no slot a que ele se destina.</translation>
+    </message>
+    <message>
+        <source>Drop the preset file on the line of the slot it is for.</source>
+        <translation>Solte o arquivo de predefinição na linha do slot a que ele se destina.</translation>
+    </message>
+    <message>
+        <source>Slot %1 cannot be read (%2: %3), so nothing can be imported into it.</source>
+        <translation>Não é possível ler o slot %1 (%2: %3), então nada pode ser importado para ele.</translation>
+    </message>
+    <message>
+        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
+        <translation>O slot %1 está vazio. Só é possível importar uma predefinição para um slot que já tenha uma, com o mesmo XNAME.</translation>
+    </message>
+    <message>
+        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
+        <translation>O slot %1 não tem mais arquivo de predefinição: %2 não existe mais, foi removido depois que a lista foi lida. Nada foi importado; a lista agora mostra o slot como ele está.</translation>
+    </message>
+    <message>
+        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
+        <translation>O arquivo escolhido %1 é o próprio arquivo deste slot. Escolha outra predefinição para importar.</translation>
+    </message>
+    <message>
+        <source>%1 restored to slot %2</source>
+        <translation>%1 restaurado no slot %2</translation>
+    </message>
+    <message>
+        <source>%1 imported to slot %2</source>
+        <translation>%1 importado no slot %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>Não é possível salvar o nome. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>O slot %1 agora contém %2, e não a predefinição para a qual este nome foi digitado (%3). Salvar “%4” nele?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>O slot %1 mudou enquanto o nome era gravado: outro programa (o jogo?) o gravou no mesmo instante. O nome não foi registrado; a lista agora mostra o slot como ele está.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Slot %1 salvo</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Slot %1 salvo em %2</translation>
+    </message>
+</context>
+<context>
     <name>SlotTable</name>
     <message>
         <source>%1 - (empty)</source>
@@ -523,11 +716,53 @@ Inutilizáveis: %3</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>
-        <translation>O slot %1 tem %2; o usado é %3.</translation>
+        <translation>O slot %1 tem %2; o arquivo usado é %3.</translation>
     </message>
     <message>
         <source> and </source>
         <translation> e </translation>
+    </message>
+</context>
+<context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>O slot %1 está sendo gravado por outro programa neste momento (o jogo?). Nada foi gravado; tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>O nome é mantido até o Slotmark ser fechado e será gravado junto com o próximo nome que puder ser salvo.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Nomes das suas predefinições</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>O slot %1 mudou no disco desde que foi listado; agora contém: %2. Nada foi gravado; a lista agora mostra o slot como ele está.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>nenhum arquivo de predefinição</translation>
+    </message>
+</context>
+<context>
+    <name>StartFolders</name>
+    <message>
+        <source>The last used folders are not remembered; everything else works as usual.</source>
+        <translation>As últimas pastas usadas não são lembradas; todo o resto funciona normalmente.</translation>
+    </message>
+    <message>
+        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
+        <translation>O Slotmark inicia sem as pastas lembradas. O arquivo será guardado com outro nome na próxima vez que elas forem salvas.</translation>
+    </message>
+</context>
+<context>
+    <name>TextLocale</name>
+    <message>
+        <source>en</source>
+        <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
+        <translation>pt_BR</translation>
     </message>
 </context>
 <context>
@@ -561,20 +796,20 @@ Inutilizáveis: %3</translation>
         <translation>Novo pvehicle:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Save NFSMW serialized preset as...</source>
         <translation>Salvar predefinição serializada do NFSMW como...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Erro</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,25 @@
     </message>
 </context>
 <context>
+    <name>FirstStartStatus</name>
+    <message>
+        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
+        <translation>Найден ваш профиль %1 (%2): откройте его из меню кнопки «Открыть папку»</translation>
+    </message>
+    <message>
+        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
+        <translation>Найдены профили: %1. Откройте нужный из меню кнопки «Открыть папку»</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
+        <translation>В %1 не найден профиль NFSMW: выберите папку профиля кнопкой «Открыть папку»</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
+        <translation>Профиль NFSMW не найден, и ни одной из обычных папок игры здесь нет: выберите папку профиля кнопкой «Открыть папку»</translation>
+    </message>
+</context>
+<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -77,7 +96,7 @@
     </message>
     <message>
         <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>значение &quot;%1&quot; не является текстом</translation>
+        <translation>значение «%1» не является текстом</translation>
     </message>
     <message>
         <source>it is not valid JSON (a NUL byte at offset %1)</source>
@@ -99,6 +118,39 @@
 %3.</source>
         <translation>Не удаётся сохранить непригодный файл %1 как %2:
 %3.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far more than Slotmark ever writes into it</source>
+        <translation>он больше %1 МБ — гораздо больше, чем Slotmark когда-либо в него записывает</translation>
+    </message>
+    <message>
+        <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
+        <translation>Перед следующей записью файла его текущий текст будет сохранён рядом под другим именем.</translation>
+    </message>
+    <message>
+        <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
+        <translation>В файле %1 «%2» встречается больше одного раза (файл правили вручную?); используется последнее значение — «%3».</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
+        <translation>
+            <numerusform>В файле %1 %n ключ встречается больше одного раза (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
+            <numerusform>В файле %1 %n ключа встречаются больше одного раза (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
+            <numerusform>В файле %1 %n ключей встречаются больше одного раза (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be used as it was, so before it was written again its text was kept as %2.</source>
+        <translation>Файл %1 нельзя было использовать в прежнем виде, поэтому перед повторной записью его текст был сохранён как %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Leftovers</name>
+    <message>
+        <source>Cannot remove the file %1, which an interrupted write left behind:
+%2.</source>
+        <translation>Не удаётся удалить файл %1, оставшийся после прерванной записи:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -132,22 +184,6 @@
         <translation>Инструменты (Alt+T)</translation>
     </message>
     <message>
-        <source>Change XNAME in serialized preset file...</source>
-        <translation>Изменить XNAME в сериализованном пресете...</translation>
-    </message>
-    <message>
-        <source>Merge names from file...</source>
-        <translation>Объединить имена из файла...</translation>
-    </message>
-    <message>
-        <source>Export names...</source>
-        <translation>Экспортировать имена...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>О программе...</translation>
-    </message>
-    <message>
         <source>Enter XNAME for the preset</source>
         <translation>Введите XNAME для пресета</translation>
     </message>
@@ -160,24 +196,12 @@
         <translation>Сохранить пресет (Ctrl+S)</translation>
     </message>
     <message>
-        <source>Save slot as...</source>
-        <translation>Сохранить слот как...</translation>
-    </message>
-    <message>
         <source>Save slot as... (Ctrl+Shift+S)</source>
         <translation>Сохранить слот как... (Ctrl+Shift+S)</translation>
     </message>
     <message>
-        <source>Import slot</source>
-        <translation>Импортировать слот</translation>
-    </message>
-    <message>
         <source>Import preset (Ctrl+I)</source>
         <translation>Импортировать пресет (Ctrl+I)</translation>
-    </message>
-    <message>
-        <source>Restore backup...</source>
-        <translation>Восстановить копию...</translation>
     </message>
     <message>
         <source>Restore a backup of this slot (Ctrl+B)</source>
@@ -186,10 +210,6 @@
     <message>
         <source>Ready</source>
         <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>Слот %1 изменился на диске; введённое имя не потеряно</translation>
     </message>
     <message>
         <source>Error</source>
@@ -217,7 +237,7 @@ It keeps your preset names and the last folders used in your own data folder ins
     </message>
     <message>
         <source>Choose profile folder</source>
-        <translation>Выберите папку профиля</translation>
+        <translation>Выбор папки профиля</translation>
     </message>
     <message>
         <source>Save NFSMW preset as...</source>
@@ -229,11 +249,11 @@ It keeps your preset names and the last folders used in your own data folder ins
     </message>
     <message>
         <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>У слота %1 пока нет резервных копий. &quot;Импортировать слот&quot; сохраняет заменяемый пресет как резервную копию рядом с файлом слота; здесь показываются эти резервные копии.</translation>
+        <translation>У слота %1 пока нет резервных копий. «Импортировать слот» сохраняет заменяемый пресет как резервную копию рядом с файлом слота; здесь показываются эти резервные копии.</translation>
     </message>
     <message>
         <source>Open your serialized preset</source>
-        <translation>Откройте сериализованный пресет</translation>
+        <translation>Открыть сериализованный пресет</translation>
     </message>
     <message>
         <source>Merge names from file</source>
@@ -254,7 +274,7 @@ Written by the Slotmark developers.
 
 Free software under the MIT License.</source>
         <translation>Slotmark v%1 
-Помечает, сохраняет, экспортирует и импортирует пресеты машин в слотах профиля NFSMW.
+Даёт имена пресетам машин в слотах профиля NFSMW, сохраняет, экспортирует и импортирует их.
 Авторы: разработчики Slotmark.
 
 Свободное программное обеспечение под лицензией MIT.</translation>
@@ -267,133 +287,68 @@ Free software under the MIT License.</source>
         <source>Only a file on this computer can be imported; %1 is not one.</source>
         <translation>Импортировать можно только файл, находящийся на этом компьютере; %1 таким файлом не является.</translation>
     </message>
+    <message>
+        <source>&amp;Change XNAME in serialized preset file...</source>
+        <translation>&amp;Изменить XNAME в сериализованном пресете...</translation>
+    </message>
+    <message>
+        <source>Ctrl-Shift-C</source>
+        <comment>the keys of the XNAME tool, as its menu entry shows them</comment>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Merge names from file...</source>
+        <translation>&amp;Объединить имена из файла...</translation>
+    </message>
+    <message>
+        <source>&amp;Export names...</source>
+        <translation>&amp;Экспортировать имена...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>О &amp;программе Slotmark</translation>
+    </message>
+    <message>
+        <source>&amp;Save slot</source>
+        <translation>&amp;Сохранить слот</translation>
+    </message>
+    <message>
+        <source>Save slot &amp;as...</source>
+        <translation>Сохранить слот &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;Import slot</source>
+        <translation>&amp;Импортировать слот</translation>
+    </message>
+    <message>
+        <source>&amp;Restore backup...</source>
+        <translation>&amp;Восстановить резервную копию...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save slot as</source>
+        <translation>Сохранить слот как</translation>
+    </message>
+    <message>
+        <source>Waiting for another Slotmark window...</source>
+        <translation>Ожидание другого окна Slotmark...</translation>
+    </message>
 </context>
 <context>
-    <name>PresetRegistry</name>
+    <name>MessageBar</name>
     <message>
-        <source>The file %1 is not a names file: %2.</source>
-        <translation>Файл %1 не является файлом имён: %2.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
-        <translation>&quot;%1&quot; не является отпечатком пресета</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
-        <translation>имя &quot;%1&quot; длиннее 32 символов или содержит символы не из ASCII</translation>
+        <source>Close this message</source>
+        <translation>Закрыть это сообщение</translation>
     </message>
 </context>
 <context>
-    <name>ProfileOperations</name>
+    <name>NamesTools</name>
     <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Открыта папка профиля %1, в которой находится выбранная папка &quot;Presets&quot;</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Путь к выбранной папке слишком длинный для этой системы, поэтому её папку &quot;Presets&quot; нельзя открыть:
-%1
-
-Пожалуйста, выберите другую папку.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>В выбранной папке не найдена папка &quot;Presets&quot;, пожалуйста, выберите другую папку.</translation>
-    </message>
-    <message>
-        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
-        <translation>Slotmark продолжит работу с уже известными ему именами. Перед следующим сохранением имени он сохранит этот файл рядом под другим именем.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Слоты нельзя показать, пока папка не будет прочитана; &quot;Обновить папку&quot; повторит попытку.</translation>
-    </message>
-    <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Эти файлы слотов не удаётся прочитать, поэтому их слоты нельзя использовать:
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>У некоторых слотов больше одного файла:
-%1</translation>
-    </message>
-    <message>
-        <source>The last used folders are not remembered; everything else works as usual.</source>
-        <translation>Последние использованные папки не запоминаются; всё остальное работает как обычно.</translation>
-    </message>
-    <message>
-        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
-        <translation>Slotmark запускается без запомненных папок. При следующем их сохранении этот файл будет сохранён под другим именем.</translation>
-    </message>
-    <message>
-        <source>no preset file</source>
-        <translation>нет файла пресета</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>Слот %1 изменился на диске после составления списка: теперь в нём %2. Ничего не записано; теперь список показывает слот в его текущем состоянии.</translation>
-    </message>
-    <message>
-        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
-        <translation>Имя хранится до закрытия Slotmark и будет записано вместе со следующим именем, которое удастся сохранить.</translation>
-    </message>
-    <message>
-        <source>The name cannot be saved. </source>
-        <translation>Не удаётся сохранить имя. </translation>
-    </message>
-    <message>
-        <source>Slot %1 saved</source>
-        <translation>Слот %1 сохранён</translation>
-    </message>
-    <message>
-        <source>Slot %1 saved to %2</source>
-        <translation>Слот %1 сохранён в %2</translation>
-    </message>
-    <message>
-        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
-        <translation>%1 — это папка. Перетащите один файл пресета на тот слот, для которого он предназначен.</translation>
-    </message>
-    <message>
-        <source>Drop the preset file on the line of the slot it is for.</source>
-        <translation>Перетащите файл пресета на строку того слота, для которого он предназначен.</translation>
-    </message>
-    <message>
-        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
-        <translation>Слот %1 пуст. Пресет можно импортировать только в слот, в котором уже есть пресет с тем же XNAME.</translation>
-    </message>
-    <message>
-        <source>unreadable: %1</source>
-        <translation>не читается: %1</translation>
-    </message>
-    <message>
-        <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation>XNAME %1, а у слота %2</translation>
-    </message>
-    <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>В слоте %1 больше нет файла пресета: %2 исчез после чтения списка. Ничего не импортировано; теперь список показывает слот в его текущем состоянии.</translation>
-    </message>
-    <message>
-        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
-        <translation>Выбранный файл %1 — это собственный файл этого слота. Выберите для импорта другой пресет.</translation>
-    </message>
-    <message>
-        <source>%1 restored to slot %2</source>
-        <translation>Файл %1 восстановлен в слот %2</translation>
-    </message>
-    <message>
-        <source>%1 imported to slot %2</source>
-        <translation>Файл %1 импортирован в слот %2</translation>
+        <source>Merge names from file</source>
+        <translation>Объединить имена из файла</translation>
     </message>
     <message>
         <source>Names added: %1
@@ -411,9 +366,142 @@ Not usable: %3</source>
         <source>Names exported to %1</source>
         <translation>Имена экспортированы в %1</translation>
     </message>
+</context>
+<context>
+    <name>PresetRegistry</name>
+    <message>
+        <source>The file %1 is not a names file: %2.</source>
+        <translation>Файл %1 не является файлом имён: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a preset&apos;s fingerprint</source>
+        <translation>«%1» не является отпечатком пресета</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
+        <translation>имя «%1» длиннее 32 символов или содержит символы не из ASCII</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has. Before it next saves a name, it keeps this file beside it under another name.</source>
+        <translation>Slotmark продолжит работу с уже известными ему именами. Перед следующим сохранением имени он оставит этот файл рядом под другим именем.</translation>
+    </message>
+    <message>
+        <source>Slotmark goes on with the names it already has, and saves no name until it can read this file.</source>
+        <translation>Slotmark продолжит работу с уже известными ему именами и не будет сохранять имена, пока не сможет прочитать этот файл.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, which no names file is</source>
+        <translation>он больше %1 МБ, а файлы имён такими не бывают</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFinder</name>
+    <message>
+        <source>Documents</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Proton (Steam app %1)</source>
+        <translation>Proton (приложение Steam %1)</translation>
+    </message>
+    <message>
+        <source>Lutris: %1</source>
+        <translation>Lutris: %1</translation>
+    </message>
+    <message>
+        <source>Bottles: %1</source>
+        <translation>Bottles: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>Recently opened</source>
+        <translation>Недавно открытые</translation>
+    </message>
+    <message>
+        <source>Found on this computer</source>
+        <translation>Найдены на этом компьютере</translation>
+    </message>
+    <message>
+        <source>No profile found: choose one with Open folder</source>
+        <translation>Профиль не найден: выберите его кнопкой «Открыть папку»</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSession</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Открыта папка профиля %1, в которой находится выбранная папка «Presets»</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Путь к выбранной папке слишком длинный для этой системы, поэтому её папку «Presets» нельзя открыть:
+%1
+
+Пожалуйста, выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>В выбранной папке нет папки «Presets». Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Слоты нельзя показать, пока папка не будет прочитана; «Обновить папку» повторит попытку.</translation>
+    </message>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Эти файлы слотов не удаётся прочитать, поэтому их слоты нельзя использовать:
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>У некоторых слотов больше одного файла:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Папку %1 больше не удаётся прочитать (диск был отключён?). Список показывает слоты в прежнем состоянии; &quot;Обновить папку&quot; прочитает их снова, когда папка снова станет доступна.</translation>
+        <translation>Папку %1 больше не удаётся прочитать (диск был отключён?). Список показывает слоты в прежнем состоянии; «Обновить папку» прочитает их снова, когда папка снова станет доступна.</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>Слот %1 изменился на диске; введённое имя не потеряно</translation>
+    </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Чтение имён ваших пресетов...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Имена ваших пресетов</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreChoices</name>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>XNAME %1, not the slot&apos;s %2</source>
+        <translation>XNAME %1, а у слота %2</translation>
     </message>
 </context>
 <context>
@@ -428,7 +516,7 @@ Not usable: %3</source>
     </message>
     <message>
         <source>%1   %2 (%3)   %4 bytes</source>
-        <translation>%1   %2 (%3)   %4 Б</translation>
+        <translation>%1   %2 (%3)   %4 байт</translation>
     </message>
     <message>
         <source>cannot be restored: %1</source>
@@ -439,8 +527,12 @@ Not usable: %3</source>
         <translation>Выберите пресет, который нужно вернуть в слот %1. Сначала текущий файл слота сохраняется как новая резервная копия; выбранная резервная копия остаётся на месте.</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
+        <source>%1   being read...</source>
+        <translation>%1   читается...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
     </message>
 </context>
 <context>
@@ -484,12 +576,56 @@ Not usable: %3</source>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
         <translation>Другое окно Slotmark (процесс %1 на %2) записывает те же файлы и спустя %4 с всё ещё удерживало файл блокировки %3. Ничего не записано; пожалуйста, повторите попытку чуть позже.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>это канал, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a link, not a file</source>
+        <translation>это ссылка, а не файл</translation>
+    </message>
+    <message>
+        <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
+        <translation>Другая программа записывает те же файлы и спустя %2 с всё ещё удерживала файл блокировки %1. Ничего не записано; пожалуйста, повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
+%2.
+
+Nothing was written. Please remove or rename %1, then try again.</source>
+        <translation>Не удаётся заблокировать файлы, которые Slotmark записывает в этой папке, из-за файла блокировки %1:
+%2.
+
+Ничего не записано. Пожалуйста, удалите или переименуйте %1 и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
+%2.
+
+Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
+        <translation>Файл блокировки %1 остался от программы, которая уже завершилась (им уже некоторое время никто не пользуется), и Slotmark не может его удалить:
+%2.
+
+Ничего не записано. Пожалуйста, удалите %1 самостоятельно (для этого может понадобиться владелец файла или администратор) и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>A preset name can hold at most 32 characters, and only ASCII characters (English letters, digits and common punctuation).</source>
-        <translation>Имя пресета может содержать не более 32 символов, причём только символы ASCII (английские буквы, цифры и обычные знаки препинания).</translation>
+        <translation>Имя пресета может содержать не более 32 символов, причём только символы ASCII (латинские буквы, цифры и обычные знаки препинания).</translation>
     </message>
 </context>
 <context>
@@ -508,7 +644,65 @@ Not usable: %3</source>
     </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
-        <translation>XNAME пресета отличается от XNAME слота, пожалуйста, выберите пресет с тем же XNAME, что и у слота.</translation>
+        <translation>XNAME пресета отличается от XNAME слота. Выберите пресет с тем же XNAME, что и у слота.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotImporter</name>
+    <message>
+        <source>%1 is a folder. Drop one preset file on the slot it is for.</source>
+        <translation>%1 — это папка. Перетащите один файл пресета на тот слот, для которого он предназначен.</translation>
+    </message>
+    <message>
+        <source>Drop the preset file on the line of the slot it is for.</source>
+        <translation>Перетащите файл пресета на строку того слота, для которого он предназначен.</translation>
+    </message>
+    <message>
+        <source>Slot %1 cannot be read (%2: %3), so nothing can be imported into it.</source>
+        <translation>Не удаётся прочитать слот %1 (%2: %3), поэтому импортировать в него ничего нельзя.</translation>
+    </message>
+    <message>
+        <source>Slot %1 is empty. A preset can only be imported into a slot that holds one, with the same XNAME.</source>
+        <translation>Слот %1 пуст. Пресет можно импортировать только в слот, в котором уже есть пресет с тем же XNAME.</translation>
+    </message>
+    <message>
+        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
+        <translation>В слоте %1 больше нет файла пресета: %2 исчез после чтения списка. Ничего не импортировано; теперь список показывает слот в его текущем состоянии.</translation>
+    </message>
+    <message>
+        <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
+        <translation>Выбранный файл %1 — это собственный файл этого слота. Выберите для импорта другой пресет.</translation>
+    </message>
+    <message>
+        <source>%1 restored to slot %2</source>
+        <translation>Файл %1 восстановлен в слот %2</translation>
+    </message>
+    <message>
+        <source>%1 imported to slot %2</source>
+        <translation>Файл %1 импортирован в слот %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSaver</name>
+    <message>
+        <source>The name cannot be saved. </source>
+        <translation>Не удаётся сохранить имя. </translation>
+    </message>
+    <message>
+        <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
+        <translation>Теперь в слоте %1 находится %2, а не пресет, для которого было введено это имя (%3). Сохранить в него «%4»?</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
+        <translation>Слот %1 изменился во время записи имени: другая программа (игра?) записала его в тот же момент. Имя не сохранено; теперь список показывает слот в его текущем состоянии.</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved</source>
+        <translation>Слот %1 сохранён</translation>
+    </message>
+    <message>
+        <source>Slot %1 saved to %2</source>
+        <translation>Слот %1 сохранён в %2</translation>
     </message>
 </context>
 <context>
@@ -528,6 +722,48 @@ Not usable: %3</source>
     <message>
         <source> and </source>
         <translation> и </translation>
+    </message>
+</context>
+<context>
+    <name>SlotWriteRules</name>
+    <message>
+        <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
+        <translation>В слот %1 сейчас пишет другая программа (игра?). Ничего не записано; повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
+        <translation>Имя хранится до закрытия Slotmark и будет записано вместе со следующим именем, которое удастся сохранить.</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Имена ваших пресетов</translation>
+    </message>
+    <message>
+        <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
+        <translation>Слот %1 изменился на диске после составления списка: теперь в нём %2. Ничего не записано; теперь список показывает слот в его текущем состоянии.</translation>
+    </message>
+    <message>
+        <source>no preset file</source>
+        <translation>нет файла пресета</translation>
+    </message>
+</context>
+<context>
+    <name>StartFolders</name>
+    <message>
+        <source>The last used folders are not remembered; everything else works as usual.</source>
+        <translation>Последние использованные папки не запоминаются; всё остальное работает как обычно.</translation>
+    </message>
+    <message>
+        <source>Slotmark starts without the remembered folders. The file will be kept under another name the next time they are saved.</source>
+        <translation>Slotmark запускается без запомненных папок. При следующем их сохранении этот файл останется рядом под другим именем.</translation>
+    </message>
+</context>
+<context>
+    <name>TextLocale</name>
+    <message>
+        <source>en</source>
+        <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
+        <translation>ru</translation>
     </message>
 </context>
 <context>
@@ -561,20 +797,20 @@ Not usable: %3</source>
         <translation>Новый pvehicle:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>Save NFSMW serialized preset as...</source>
         <translation>Сохранить сериализованный пресет NFSMW как...</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>От&amp;мена</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -166,16 +167,19 @@ void MainWindow::buildControls() {
     auto* menu = new QMenu(m_toolsBtn);
     menu->setObjectName(u"toolsMenu"_s);
     menu->setTearOffEnabled(false);
-    // The text after the tab is shown as the accelerator; the window's shortcuts do the work.
-    QAction* change = menu->addAction(icons::named(u"changexname"_s),
-                                      tr("Change XNAME in serialized preset file...") + u"\tCtrl-Shift-C"_s);
+    // The text after the tab is shown as the accelerator; the window's shortcuts do the work. A translation writes
+    // the keys as Qt writes them in its language ("Strg+Umschalt+C").
+    QAction* change =
+        menu->addAction(icons::named(u"changexname"_s),
+                        tr("&Change XNAME in serialized preset file...") + u'\t' +
+                            tr("Ctrl-Shift-C", "the keys of the XNAME tool, as its menu entry shows them"));
     change->setObjectName(u"changeXnameAction"_s);
-    QAction* merge = menu->addAction(icons::named(u"import"_s), tr("Merge names from file..."));
+    QAction* merge = menu->addAction(icons::named(u"import"_s), tr("&Merge names from file..."));
     merge->setObjectName(u"mergeNamesAction"_s);
-    QAction* exportAction = menu->addAction(icons::named(u"saveas"_s), tr("Export names..."));
+    QAction* exportAction = menu->addAction(icons::named(u"saveas"_s), tr("&Export names..."));
     exportAction->setObjectName(u"exportNamesAction"_s);
     menu->addSeparator();
-    QAction* about = menu->addAction(icons::named(u"about"_s), tr("About...") + u"\tF1"_s);
+    QAction* about = menu->addAction(icons::named(u"about"_s), tr("&About...") + u"\tF1"_s);
     about->setObjectName(u"aboutAction"_s);
     m_toolsBtn->setMenu(menu);
     connect(change, &QAction::triggered, this, &MainWindow::changeSerPresetXname);
@@ -217,6 +221,12 @@ void MainWindow::buildControls() {
     m_presetList->verticalScrollBar()->setObjectName(u"presetLbScroll"_s);
     m_presetList->horizontalScrollBar()->setObjectName(u"presetLbHScroll"_s);
     m_presetList->setEnabled(false);
+    // A whole line of a typical slot shows however wide the language's button labels make the editor: the window's
+    // smallest width grows instead.
+    const int textMargins = 2 * (m_presetList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    m_presetList->setMinimumWidth(m_presetList->fontMetrics().horizontalAdvance(typicalSlotLine()) + textMargins +
+                                  2 * m_presetList->frameWidth() +
+                                  m_presetList->verticalScrollBar()->sizeHint().width());
     gridOf(listFrame)->addWidget(m_presetList, 0, 0);
     connect(m_presetList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::loadSlot);
     // A preset file dropped on a line is imported into that slot.
@@ -231,12 +241,12 @@ void MainWindow::buildControls() {
     m_nameEntry = new QLineEdit(editorFrame);
     m_nameEntry->setObjectName(u"nameEntry"_s);
     m_saveBtn =
-        tabButton(editorFrame, u"nameSaveBtn"_s, tr("Save slot"), icons::named(u"save"_s), tr("Save preset (Ctrl+S)"));
-    m_saveAsBtn = tabButton(editorFrame, u"nameSaveAsBtn"_s, tr("Save slot as..."), icons::named(u"saveas"_s),
+        tabButton(editorFrame, u"nameSaveBtn"_s, tr("&Save slot"), icons::named(u"save"_s), tr("Save preset (Ctrl+S)"));
+    m_saveAsBtn = tabButton(editorFrame, u"nameSaveAsBtn"_s, tr("Save slot &as..."), icons::named(u"saveas"_s),
                             tr("Save slot as... (Ctrl+Shift+S)"));
-    m_importBtn = tabButton(editorFrame, u"nameImportPresetBtn"_s, tr("Import slot"), icons::named(u"import"_s),
+    m_importBtn = tabButton(editorFrame, u"nameImportPresetBtn"_s, tr("&Import slot"), icons::named(u"import"_s),
                             tr("Import preset (Ctrl+I)"));
-    m_restoreBtn = tabButton(editorFrame, u"nameRestoreBackupBtn"_s, tr("Restore backup..."),
+    m_restoreBtn = tabButton(editorFrame, u"nameRestoreBackupBtn"_s, tr("&Restore backup..."),
                              icons::named(u"restore"_s), tr("Restore a backup of this slot (Ctrl+B)"));
     editor->addWidget(m_nameLbl, 0, 0, 1, 2, Qt::AlignLeft);
     editor->addWidget(m_nameEntry, 1, 0, 1, 2);
@@ -356,7 +366,7 @@ void MainWindow::refreshEditorState() {
 }
 
 bool MainWindow::confirmTarget(const SaveTarget& target, const QString& title) {
-    return target.question.isEmpty() || m_dialogs.question(this, title, target.question, tr("Save"));
+    return target.question.isEmpty() || m_dialogs.question(this, title, target.question, tr("&Save"));
 }
 
 void MainWindow::replaceSlotLines(const QStringList& lines) {

@@ -65,6 +65,8 @@ class MainWindow final : public QWidget {
     void reportUnusableDirPathsFile(const QString& reason);
 
     static constexpr int kStatusMilliseconds = 5000;
+    // A line of a typical slot: its label, XNAME and name. The slot list is never narrower than this line.
+    static QString typicalSlotLine() { return QStringLiteral("00 - M3GTRCAREERSTART (BL15)"); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

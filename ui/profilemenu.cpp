@@ -68,7 +68,8 @@ void ProfileMenu::fill() {
 }
 
 void ProfileMenu::addProfile(const QString& name, const QString& where, const QString& path) {
-    QAction* action = addAction(tr("%1 \u2014 %2").arg(name, where));
+    // An "&" of a folder's name is shown as it is, not taken for a mnemonic.
+    QAction* action = addAction(tr("%1 \u2014 %2").arg(name, where).replace(u'&', u"&&"_s));
     action->setToolTip(nativePath(path));
     action->setData(path);
     connect(action, &QAction::triggered, this, [this, path] { emit profileChosen(path); });

@@ -58,16 +58,22 @@ void QtDialogs::information(QWidget* parent, const QString& title, const QString
     messageBox(parent, QMessageBox::Information, title, text);
 }
 
-bool QtDialogs::question(QWidget* parent, const QString& title, const QString& text, const QString& acceptLabel) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* accept = box.addButton(acceptLabel, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+std::unique_ptr<QMessageBox> QtDialogs::questionBox(QWidget* parent, const QString& title, const QString& text,
+                                                    const QString& acceptLabel) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->addButton(acceptLabel, QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(QMessageBox::Cancel);
     // Cancel is the safe answer, the one Return gives.
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == accept;
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    return box;
+}
+
+bool QtDialogs::question(QWidget* parent, const QString& title, const QString& text, const QString& acceptLabel) {
+    const std::unique_ptr<QMessageBox> box = questionBox(parent, title, text, acceptLabel);
+    box->exec();
+    return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
 }
 
 void QtDialogs::runModal(QDialog& dialog) {

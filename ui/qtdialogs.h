@@ -2,6 +2,10 @@
 
 #include "ui/dialogs.h"
 
+#include <memory>
+
+class QMessageBox;
+
 // The real dialogs: the system's own where it has them.
 class QtDialogs final : public Dialogs {
   public:
@@ -13,4 +17,8 @@ class QtDialogs final : public Dialogs {
     void information(QWidget* parent, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text, const QString& acceptLabel) override;
     void runModal(QDialog& dialog) override;
+
+    // The box `question` shows: `acceptLabel` beside Cancel, which Return and Escape give.
+    static std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const QString& title, const QString& text,
+                                                    const QString& acceptLabel);
 };

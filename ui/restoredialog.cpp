@@ -1,6 +1,7 @@
 #include "ui/restoredialog.h"
 
 #include "formats/slotpresetfile.h"
+#include "ui/textlocale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -152,21 +153,29 @@ QString RestoreDialog::titleFor(int slotNumber) {
 QString RestoreDialog::lineText(int row) const {
     const BackupChoice& choice = m_backups.at(row);
     const SlotBackup& backup = choice.backup;
-    const QString when = backupTimeText(backup.when);
+    const QString when = whenText(backup.when);
     if (!backup.read)
         return tr("%1   being read...").arg(when);
     if (!backup.head)
         return tr("%1   unreadable: %2").arg(when, QString(backup.unreadable).replace(u'\n', u' '));
-    QString text =
-        tr("%1   %2 (%3)   %4 bytes")
-            .arg(when, slotfile::readXname(*backup.head), m_presetName(*backup.head), QString::number(backup.size));
+    QString text = tr("%1   %2 (%3)   %4 bytes")
+                       .arg(when, slotfile::readXname(*backup.head), m_presetName(*backup.head),
+                            m_locale ? m_locale->toString(backup.size) : QString::number(backup.size));
     if (!choice.notRestorable.isEmpty())
         text += u"   "_s + tr("cannot be restored: %1").arg(choice.notRestorable);
     return text;
 }
 
+QString RestoreDialog::whenText(const BackupStamp& when) const {
+    if (!m_locale)
+        return backupTimeText(when);
+    return TextLocale::dateTime(*m_locale, QDate(when.year, when.month, when.day),
+                                QTime(when.hour, when.minute, when.second), when.microseconds);
+}
+
 RestoreDialog::RestoreDialog(int slotNumber, RestoreChoices backups, PresetName presetName, QWidget* parent)
-    : QDialog(parent), m_backups(std::move(backups)), m_presetName(std::move(presetName)) {
+    : QDialog(parent), m_backups(std::move(backups)), m_presetName(std::move(presetName)),
+      m_locale(TextLocale::current()) {
     setObjectName(u"restoreDialog"_s);
     setWindowTitle(titleFor(slotNumber));
     setWindowModality(Qt::ApplicationModal);
@@ -191,7 +200,7 @@ RestoreDialog::RestoreDialog(int slotNumber, RestoreChoices backups, PresetName 
     m_list->installEventFilter(this);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_restore = buttons->addButton(tr("Restore"), QDialogButtonBox::AcceptRole);
+    m_restore = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
     m_restore->setObjectName(u"restoreBtn"_s);
     m_restore->setEnabled(false);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);

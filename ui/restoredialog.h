@@ -4,9 +4,11 @@
 
 #include <QDialog>
 #include <QListWidget>
+#include <QLocale>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -20,11 +22,11 @@ class BackupList final : public QListWidget {
 };
 
 // "Restore slot {n} from a backup": the slot's backups, newest first, one line each: "date time   XNAME (name)
-// N bytes". A line that cannot be chosen (an unreadable backup, or one of another XNAME) says why and is greyed
-// out. The list has the keyboard: the arrow keys move between the lines, Return (or Restore, or a double click)
-// restores the current one, Escape cancels. The dialog opens with the newest backups read; the others are read in
-// batches while it is open (their lines wait, greyed, until then), and a line's text is made when it is first
-// shown, so a hundred thousand backups open at once.
+// N bytes", the date, time and size as the language writes them. A line that cannot be chosen (an unreadable backup, or
+// one of another XNAME) says why and is greyed out. The list has the keyboard: the arrow keys move between the lines,
+// Return (or Restore, or a double click) restores the current one, Escape cancels. The dialog opens with the newest
+// backups read; the others are read in batches while it is open (their lines wait, greyed, until then), and a line's
+// text is made when it is first shown, so a hundred thousand backups open at once.
 class RestoreDialog final : public QDialog {
     Q_OBJECT
   public:
@@ -53,9 +55,12 @@ class RestoreDialog final : public QDialog {
     void choose();
     // Reads the next batch and shows its lines as they now are; again later while any is left.
     void readBatch();
+    // When a backup was made, as the language of the texts writes a date and time.
+    QString whenText(const BackupStamp& when) const;
 
     RestoreChoices m_backups;
     PresetName m_presetName;
+    std::optional<QLocale> m_locale; // dates and sizes in the language's own forms; none in English
     BackupList* m_list = nullptr;
     QPushButton* m_restore = nullptr;
     QString m_chosen;

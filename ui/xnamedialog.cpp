@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,15 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// The width a title bar needs to show `window`'s title whole: the title in bold, as most title bars draw it,
+// beside room for the window's icon and its buttons.
+int titleBarWidth(const QWidget& window) {
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int button = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 4 * qMax(button, 24) + 24;
 }
 
 } // namespace
@@ -61,10 +71,10 @@ XnameDialog::XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset,
     grid->addWidget(plainLabel(tr("New pvehicle:"), this), 8, 0, 1, 3);
     grid->addWidget(m_newPvehicle, 9, 0, 1, 3);
 
-    m_ok = new QPushButton(tr("OK"), this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName(u"okBtn"_s);
     m_ok->setEnabled(false);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(u"cancelBtn"_s);
     // Return is this dialog's own binding, never a default button's.
     for (QPushButton* button : {m_ok, cancel}) {
@@ -82,7 +92,13 @@ XnameDialog::XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset,
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
-    setFixedSize(sizeHint().expandedTo(QSize(300, 200)));
+    // At least 300 pixels wide, and wide enough for the title. The entries keep the width they have in a dialog
+    // as wide as its texts; what the title adds is margin beside them.
+    const QSize natural = sizeHint().expandedTo(QSize(300, 200));
+    const QMargins margins = grid->contentsMargins();
+    for (QLineEdit* edit : {m_newXname, m_newFrontend, m_newPvehicle})
+        edit->setFixedWidth(natural.width() - margins.left() - margins.right());
+    setFixedSize(qMax(natural.width(), titleBarWidth(*this)), natural.height());
     m_newXname->setFocus();
 }
 
