@@ -1,11 +1,13 @@
 #include "base/pathshortening.h"
 #include "slots/slottable.h"
 #include "support/windowfixture.h"
+#include "ui/slotlinesmodel.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +24,37 @@ class SlotList : public WindowTest {
                                            {u"backup.bin"_s, "ignored"}});
     }
 };
+
+// Replacing the lines tells the view about the rows whose text changed, and no others: a reload of an unchanged
+// folder draws nothing again, and one slot written at 10,000 redraws one row.
+TEST(SlotLinesReplaced, onlyTheRowsWhoseTextChangedAreReported) {
+    struct Case {
+        const char* what;
+        QStringList after;
+        std::vector<std::pair<int, int>> changed; // first and last row of each report
+    };
+    const QStringList before{u"00 - A"_s, u"01 - B"_s, u"02 - C"_s, u"03 - D"_s};
+    const std::vector<Case> cases{
+        {"the same lines", before, {}},
+        {"one line", {u"00 - A"_s, u"01 - B"_s, u"02 - X"_s, u"03 - D"_s}, {{2, 2}}},
+        {"two lines apart", {u"00 - X"_s, u"01 - B"_s, u"02 - C"_s, u"03 - Y"_s}, {{0, 3}}},
+        {"a line added", {u"00 - A"_s, u"01 - B"_s, u"02 - C"_s, u"03 - D"_s, u"04 - E"_s}, {}},
+        {"a line gone and one changed", {u"00 - A"_s, u"01 - X"_s, u"02 - C"_s}, {{1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SlotLinesModel model;
+        model.replaceLines(before);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.replaceLines(c.after);
+        std::vector<std::pair<int, int>> reported;
+        for (const QList<QVariant>& signal : changed)
+            reported.emplace_back(signal[0].toModelIndex().row(), signal[1].toModelIndex().row());
+        EXPECT_EQ(reported, c.changed) << c.what;
+        ASSERT_EQ(model.rowCount(), c.after.size()) << c.what;
+        for (int row = 0; row < model.rowCount(); ++row)
+            EXPECT_EQ(model.index(row).data().toString(), c.after[row]) << c.what;
+    }
+}
 
 TEST_F(SlotList, openingListsEverySlotWithStockAndOwnNames) {
     ASSERT_TRUE(registry->slotPresetNameHash(slotfile::fingerprintRegion(presetBytes("X", "", 3)), u"My GTI"_s));
