@@ -25,7 +25,7 @@ const QString kNoticeTopic = u"names notice"_s;
 } // namespace
 
 ProfileSession::ProfileSession(ProfileState& profile, PresetRegistry& registry, StartFolders& folders)
-    : m_profile(profile), m_registry(registry), m_folders(folders) {}
+    : m_profile(profile), m_registry(registry), m_folders(folders), m_listing(registry) {}
 
 // Open and reload
 
@@ -110,26 +110,19 @@ bool ProfileSession::readNames(QStringList& errors) {
 bool ProfileSession::rescan(OperationResult& out) {
     if (!scan(out))
         return false;
-    const QString problems = scanProblems();
+    const QString problems = m_listing.problems(m_profile.presetSlotList);
     if (m_told.shouldTell(kScanTopic, problems) && !problems.isEmpty())
         out.errors.append(problems);
     return true;
 }
 
 bool ProfileSession::scan(OperationResult& out) {
-    ScanResult scan = scanPresetsFolder(m_profile.openFolderPath);
-    m_profile.presetSlotList = std::move(scan.table);
-    m_index = std::move(scan.index);
-    m_unreadable.clear();
-    for (size_t number = 0; number < m_profile.presetSlotList.size(); ++number)
-        if (!m_profile.presetSlotList[number].unreadable.isEmpty())
-            m_unreadable.insert(static_cast<int>(number));
-    m_lines = displayLines(m_profile.presetSlotList, m_registry);
+    const QString error = m_listing.scan(m_profile.openFolderPath, m_profile.presetSlotList);
     out.listChanged = true;
-    if (!scan.complete()) {
+    if (!error.isEmpty()) {
         out.scanFailed = true;
         m_told.forget(kScanTopic);
-        out.errors.append(scan.error + u"\n\n"_s +
+        out.errors.append(error + u"\n\n"_s +
                           tr("No slot can be shown until the folder can be read; Reload folder tries again."));
         return false;
     }
@@ -137,24 +130,8 @@ bool ProfileSession::scan(OperationResult& out) {
 }
 
 void ProfileSession::relist(OperationResult& out) {
-    m_lines = displayLines(m_profile.presetSlotList, m_registry);
+    m_listing.relist(m_profile.presetSlotList);
     out.listChanged = true;
-}
-
-QString ProfileSession::scanProblems() const {
-    QStringList problems;
-    for (const int number : m_unreadable) {
-        const Slot& slot = m_profile.presetSlotList[static_cast<size_t>(number)];
-        problems.append(u"%1: %2"_s.arg(slot.unreadableName, slot.unreadable));
-    }
-    const QStringList spellings = twoSpellingsText(m_index);
-    QStringList parts;
-    if (!problems.isEmpty())
-        parts.append(
-            tr("These slot files cannot be read, so their slots cannot be used:\n%1").arg(problems.join(u'\n')));
-    if (!spellings.isEmpty())
-        parts.append(tr("Some slots have more than one file:\n%1").arg(spellings.join(u'\n')));
-    return parts.join(u"\n\n"_s);
 }
 
 // Selection
@@ -195,26 +172,6 @@ QString ProfileSession::describe(const SlotFile& file) const {
 
 // Following the files
 
-void ProfileSession::updateLines(const std::vector<int>& numbers) {
-    const qsizetype count = static_cast<qsizetype>(m_profile.presetSlotList.size());
-    if (m_lines.size() > count)
-        m_lines.resize(count);
-    while (m_lines.size() < count)
-        m_lines.append(QString());
-    for (const int number : numbers) {
-        if (number >= count) {
-            m_unreadable.erase(number);
-            continue;
-        }
-        const Slot& slot = m_profile.presetSlotList[static_cast<size_t>(number)];
-        m_lines[number] = displayLine(slot, m_registry);
-        if (slot.unreadable.isEmpty())
-            m_unreadable.erase(number);
-        else
-            m_unreadable.insert(number);
-    }
-}
-
 bool ProfileSession::selectedSlotChangedSince(const std::optional<SlotFile>& before, bool hadSlot) const {
     const Slot* slot = m_profile.slotAt(m_profile.selectedSlot);
     if ((slot != nullptr) != hadSlot)
@@ -253,8 +210,7 @@ FollowResult ProfileSession::follow(const FolderChanges& changes) {
             slotsChanged = true;
         } else {
             const std::vector<int> changed =
-                updateSlots(m_profile.openFolderPath, changes.presetsNames, m_index, m_profile.presetSlotList);
-            updateLines(changed);
+                m_listing.update(m_profile.openFolderPath, changes.presetsNames, m_profile.presetSlotList);
             slotsChanged = !changed.empty();
         }
     }
@@ -281,7 +237,7 @@ FollowResult ProfileSession::follow(const FolderChanges& changes) {
     }
     if (slotsChanged) {
         result.listChanged = true;
-        const QString problems = scanProblems();
+        const QString problems = m_listing.problems(m_profile.presetSlotList);
         if (m_told.shouldTell(kScanTopic, problems))
             result.messages.append({kScanTopic, problems});
         if (selectedSlotChangedSince(before, hadSlot) && m_profile.slotAt(m_profile.selectedSlot)) {

@@ -3,8 +3,8 @@
 #include "base/result.h"
 #include "slots/editorbinding.h"
 #include "slots/outcomes.h"
-#include "slots/presetsindex.h"
 #include "slots/profilestate.h"
+#include "slots/slotlisting.h"
 #include "store/tellonce.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 
 class PresetRegistry;
 class StartFolders;
@@ -26,15 +25,15 @@ struct FolderChanges {
     std::optional<Status> namesLoaded; // a load of the names file in the background is in, with its status
 };
 
-// The open profile: opening and reloading it, its slot table and display lines, the problems its scan found,
-// the slot loaded into the name editor, and the table brought up to date with what the watch saw change.
+// The open profile: opening and reloading it (with its names file), the problems its scans found told once, the
+// slot loaded into the name editor, and the table (SlotListing) brought up to date with what the watch saw change.
 class ProfileSession {
     Q_DECLARE_TR_FUNCTIONS(ProfileSession)
   public:
     ProfileSession(ProfileState& profile, PresetRegistry& registry, StartFolders& folders);
 
     const ProfileState& profile() const { return m_profile; }
-    const QStringList& lines() const { return m_lines; }
+    const QStringList& lines() const { return m_listing.lines(); }
     PresetRegistry& registry() const { return m_registry; }
 
     // Opens the folder the directory chooser answered ("" when cancelled: nothing happens).
@@ -88,17 +87,12 @@ class ProfileSession {
     bool readNames(QStringList& errors);
     // The scan itself, telling only a folder that cannot be listed.
     bool scan(OperationResult& out);
-    // The problems of the table as the last scan or update left it (unreadable entries, two spellings).
-    QString scanProblems() const;
-    void updateLines(const std::vector<int>& numbers);
     bool selectedSlotChangedSince(const std::optional<SlotFile>& before, bool hadSlot) const;
 
     ProfileState& m_profile;
     PresetRegistry& m_registry;
     StartFolders& m_folders;
-    PresetsIndex m_index;
-    std::set<int> m_unreadable; // slots whose entry cannot be read, as the table has them
-    QStringList m_lines;
+    SlotListing m_listing;
     EditorBinding m_editor;
     TellOnce m_told;
     bool m_folderGone = false;

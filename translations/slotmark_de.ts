@@ -460,18 +460,6 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <translation>Solange der Ordner nicht gelesen werden kann, lassen sich keine Slots anzeigen; „Ordner neu laden“ versucht es erneut.</translation>
     </message>
     <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Diese Slot-Dateien können nicht gelesen werden, daher sind ihre Slots nicht nutzbar:
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>Einige Slots haben mehr als eine Datei:
-%1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -679,6 +667,21 @@ Es wurde nichts geschrieben. Bitte entfernen Sie %1 selbst (dafür ist eventuell
     <message>
         <source>%1 imported to slot %2</source>
         <translation>%1 in Slot %2 importiert</translation>
+    </message>
+</context>
+<context>
+    <name>SlotListing</name>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Diese Slot-Dateien können nicht gelesen werden, daher sind ihre Slots nicht nutzbar:
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>Einige Slots haben mehr als eine Datei:
+%1</translation>
     </message>
 </context>
 <context>

@@ -460,18 +460,6 @@ Por favor, seleccione otra carpeta.</translation>
         <translation>No se puede mostrar ninguna ranura hasta que se pueda leer la carpeta; «Recargar carpeta» lo vuelve a intentar.</translation>
     </message>
     <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Estos archivos de ranura no se pueden leer, así que sus ranuras no se pueden usar:
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>Algunas ranuras tienen más de un archivo:
-%1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -679,6 +667,21 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
     <message>
         <source>%1 imported to slot %2</source>
         <translation>%1 importado en la ranura %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotListing</name>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Estos archivos de ranura no se pueden leer, así que sus ranuras no se pueden usar:
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>Algunas ranuras tienen más de un archivo:
+%1</translation>
     </message>
 </context>
 <context>

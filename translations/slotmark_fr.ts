@@ -460,18 +460,6 @@ Veuillez sélectionner un autre dossier.</translation>
         <translation>Aucun emplacement ne peut être affiché tant que le dossier ne peut pas être lu&#xa0;; «&#xa0;Recharger le dossier&#xa0;» permet de réessayer.</translation>
     </message>
     <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Ces fichiers d&apos;emplacement ne peuvent pas être lus&#xa0;; leurs emplacements sont donc inutilisables&#xa0;:
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>Certains emplacements ont plus d&apos;un fichier&#xa0;:
-%1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -679,6 +667,21 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
     <message>
         <source>%1 imported to slot %2</source>
         <translation>%1 importé dans l&apos;emplacement %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotListing</name>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Ces fichiers d&apos;emplacement ne peuvent pas être lus&#xa0;; leurs emplacements sont donc inutilisables&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>Certains emplacements ont plus d&apos;un fichier&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>

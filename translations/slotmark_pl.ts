@@ -461,18 +461,6 @@ Wybierz inny folder.</translation>
         <translation>Nie można pokazać żadnego slotu, dopóki folderu nie uda się odczytać; „Odśwież folder” ponawia próbę.</translation>
     </message>
     <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Tych plików slotów nie można odczytać, więc ich slotów nie można używać:
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>Niektóre sloty mają więcej niż jeden plik:
-%1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -680,6 +668,21 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
     <message>
         <source>%1 imported to slot %2</source>
         <translation>Zaimportowano %1 do slotu %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotListing</name>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Tych plików slotów nie można odczytać, więc ich slotów nie można używać:
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>Niektóre sloty mają więcej niż jeden plik:
+%1</translation>
     </message>
 </context>
 <context>

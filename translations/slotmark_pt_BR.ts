@@ -460,18 +460,6 @@ Por favor, selecione outra pasta.</translation>
         <translation>Nenhum slot pode ser exibido até que a pasta possa ser lida; “Recarregar pasta” tenta novamente.</translation>
     </message>
     <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Estes arquivos de slot não podem ser lidos, então seus slots não podem ser usados:
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>Alguns slots têm mais de um arquivo:
-%1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -679,6 +667,21 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
     <message>
         <source>%1 imported to slot %2</source>
         <translation>%1 importado no slot %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotListing</name>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Estes arquivos de slot não podem ser lidos, então seus slots não podem ser usados:
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>Alguns slots têm mais de um arquivo:
+%1</translation>
     </message>
 </context>
 <context>

@@ -461,18 +461,6 @@ Please select another folder.</source>
         <translation>Слоты нельзя показать, пока папка не будет прочитана; «Обновить папку» повторит попытку.</translation>
     </message>
     <message>
-        <source>These slot files cannot be read, so their slots cannot be used:
-%1</source>
-        <translation>Эти файлы слотов не удаётся прочитать, поэтому их слоты нельзя использовать:
-%1</translation>
-    </message>
-    <message>
-        <source>Some slots have more than one file:
-%1</source>
-        <translation>У некоторых слотов больше одного файла:
-%1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -680,6 +668,21 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     <message>
         <source>%1 imported to slot %2</source>
         <translation>Файл %1 импортирован в слот %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotListing</name>
+    <message>
+        <source>These slot files cannot be read, so their slots cannot be used:
+%1</source>
+        <translation>Эти файлы слотов не удаётся прочитать, поэтому их слоты нельзя использовать:
+%1</translation>
+    </message>
+    <message>
+        <source>Some slots have more than one file:
+%1</source>
+        <translation>У некоторых слотов больше одного файла:
+%1</translation>
     </message>
 </context>
 <context>
