@@ -25,16 +25,15 @@ QString mnemonicOf(const QString& text) {
 }
 
 // Each text's mnemonic, none taken twice; `texts` that must have one are marked with `needed`.
-void expectDistinct(const QStringList& texts, const QString& where, Taken taken = {},
-                    const QStringList& needed = {}) {
+void expectDistinct(const QStringList& texts, const QString& where, Taken taken = {}, const QStringList& needed = {}) {
     for (const QString& text : texts) {
         const QString key = mnemonicOf(text);
         if (key.isEmpty()) {
             EXPECT_FALSE(needed.contains(text)) << where << ": \"" << text << "\" has no mnemonic";
             continue;
         }
-        EXPECT_FALSE(taken.contains(key)) << where << ": \"" << text << "\" and \"" << taken.value(key)
-                                          << "\" both take " << key;
+        EXPECT_FALSE(taken.contains(key))
+            << where << ": \"" << text << "\" and \"" << taken.value(key) << "\" both take " << key;
         taken.insert(key, text);
     }
 }
@@ -82,8 +81,7 @@ TEST_P(Mnemonics, noTwoAlikeInTheWindowItsMenusOrItsDialogs) {
     QStringList editorButtons;
     for (const char* name : {"nameSaveBtn", "nameSaveAsBtn", "nameImportPresetBtn", "nameRestoreBackupBtn"})
         editorButtons.append(child<QPushButton>(name)->text());
-    expectDistinct(buttonTexts(window.get()), where("main window"), {{u"Alt+T"_s, u"Tools (Alt+T)"_s}},
-                   editorButtons);
+    expectDistinct(buttonTexts(window.get()), where("main window"), {{u"Alt+T"_s, u"Tools (Alt+T)"_s}}, editorButtons);
     expectAccessibleNamesWithoutAmpersand(window.get(), where("main window"));
 
     QStringList tools;
@@ -119,8 +117,7 @@ TEST_P(Mnemonics, noTwoAlikeInTheWindowItsMenusOrItsDialogs) {
     expectDistinct(buttonTexts(box.get()) + QStringList{themesCancel()}, where("question"), {}, {save});
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndEach, Mnemonics,
-                         ::testing::ValuesIn(QStringList{u"en"_s} + translatedLanguages()),
+INSTANTIATE_TEST_SUITE_P(EnglishAndEach, Mnemonics, ::testing::ValuesIn(QStringList{u"en"_s} + translatedLanguages()),
                          [](const auto& info) { return info.param.toStdString(); });
 
 // A folder's name with an "&" is shown with it in the Open folder button's menu, not made into a mnemonic.
