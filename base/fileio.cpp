@@ -1,5 +1,6 @@
 #include "base/fileio.h"
 
+#include "base/fileerrors.h"
 #include "base/winpath.h"
 
 #include <QCoreApplication>
@@ -28,9 +29,6 @@ namespace {
 class FileIo {
     Q_DECLARE_TR_FUNCTIONS(FileIo)
   public:
-    static QString readFailure(const QString& path, const QString& reason) {
-        return tr("Cannot read file %1:\n%2.").arg(nativePath(path), reasonText(reason));
-    }
     static QString notRegular(bool folder) {
         // For a folder, the system's own words ("Is a directory").
         return folder ? systemErrorText(EISDIR) : tr("it is not a regular file but a device, a pipe or a socket");
@@ -39,12 +37,6 @@ class FileIo {
         if (!given.isEmpty())
             return given;
         return tr("it is larger than %1 MB, which no preset file is").arg(maxSize / (1024 * 1024));
-    }
-    static QString writeFailure(const QString& path, const QString& reason) {
-        return tr("Cannot write file %1:\n%2.").arg(nativePath(path), reasonText(reason));
-    }
-    static QString replaceFailure(const QString& from, const QString& to, const QString& reason) {
-        return tr("Cannot put file %1 in place of %2:\n%3.").arg(nativePath(from), nativePath(to), reasonText(reason));
     }
 };
 
@@ -74,33 +66,33 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize, const QS
     // file, so it cannot change in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return R::failure(FileIo::readFailure(path, systemErrorText(errno)));
+        return R::failure(FileErrors::cannotRead(path, systemErrorText(errno)));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
         const int error = errno;
         ::close(fd);
         if (!S_ISREG(info.st_mode) && info.st_mode != 0)
-            return R::failure(FileIo::readFailure(path, FileIo::notRegular(S_ISDIR(info.st_mode))));
+            return R::failure(FileErrors::cannotRead(path, FileIo::notRegular(S_ISDIR(info.st_mode))));
         if (info.st_size > maxSize)
-            return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize, tooLarge)));
-        return R::failure(FileIo::readFailure(path, systemErrorText(error)));
+            return R::failure(FileErrors::cannotRead(path, FileIo::tooLarge(maxSize, tooLarge)));
+        return R::failure(FileErrors::cannotRead(path, systemErrorText(error)));
     }
     const qint64 expected = info.st_size;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return R::failure(FileIo::readFailure(path, file.errorString()));
+        return R::failure(FileErrors::cannotRead(path, file.errorString()));
     }
 #else
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return R::failure(FileIo::readFailure(path, FileIo::notRegular(info.isDir())));
+        return R::failure(FileErrors::cannotRead(path, FileIo::notRegular(info.isDir())));
     if (info.size() > maxSize)
-        return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize, tooLarge)));
+        return R::failure(FileErrors::cannotRead(path, FileIo::tooLarge(maxSize, tooLarge)));
     const qint64 expected = info.size();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return R::failure(FileIo::readFailure(path, file.errorString()));
+        return R::failure(FileErrors::cannotRead(path, file.errorString()));
 #endif
     // Read to the end, but never past the cap: the file may grow while it is read. The buffer is as large as the
     // file was, plus what it grows by, never the cap itself.
@@ -110,10 +102,10 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize, const QS
         const qint64 wanted = std::min(chunk, maxSize + 1 - bytes.size());
         const QByteArray more = file.read(wanted);
         if (file.error() != QFileDevice::NoError)
-            return R::failure(FileIo::readFailure(path, file.errorString()));
+            return R::failure(FileErrors::cannotRead(path, file.errorString()));
         bytes += more;
         if (bytes.size() > maxSize)
-            return R::failure(FileIo::readFailure(path, FileIo::tooLarge(maxSize, tooLarge)));
+            return R::failure(FileErrors::cannotRead(path, FileIo::tooLarge(maxSize, tooLarge)));
         if (more.size() < wanted)
             return R::success(bytes);
         chunk = 64 * 1024;
@@ -145,7 +137,7 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes) {
     }
     const QString reason = file.errorString();
     file.cancelWriting();
-    return Status::failure(FileIo::writeFailure(path, reason));
+    return Status::failure(FileErrors::cannotWrite(path, reason));
 }
 
 namespace {
@@ -228,12 +220,12 @@ Status replaceFile(const QString& from, const QString& to) {
             return Status::success();
         const QString reason = lastErrorText();
         SetFileAttributesW(destination, attributes);
-        return Status::failure(FileIo::replaceFailure(from, to, reason));
+        return Status::failure(FileErrors::cannotReplace(from, to, reason));
     }
-    return Status::failure(FileIo::replaceFailure(from, to, firstReason));
+    return Status::failure(FileErrors::cannotReplace(from, to, firstReason));
 #else
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return Status::failure(FileIo::replaceFailure(from, to, systemErrorText(errno)));
+        return Status::failure(FileErrors::cannotReplace(from, to, systemErrorText(errno)));
     return Status::success();
 #endif
 }
@@ -245,13 +237,13 @@ Status linkFile(const QString& existing, const QString& link, bool* nameTaken) {
         return Status::success();
     const DWORD error = GetLastError();
     *nameTaken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
-    return Status::failure(FileIo::writeFailure(link, qt_error_string(static_cast<int>(error))));
+    return Status::failure(FileErrors::cannotWrite(link, qt_error_string(static_cast<int>(error))));
 #else
     if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(link).constData()) == 0)
         return Status::success();
     const int error = errno;
     *nameTaken = error == EEXIST;
-    return Status::failure(FileIo::writeFailure(link, systemErrorText(error)));
+    return Status::failure(FileErrors::cannotWrite(link, systemErrorText(error)));
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include "slots/slotfileops.h"
 
+#include "base/fileerrors.h"
 #include "base/fileio.h"
 #include "base/folderlisting.h"
 #include "base/winpath.h"
@@ -16,13 +17,6 @@ namespace {
 
 class SlotFileOpsText {
     Q_DECLARE_TR_FUNCTIONS(SlotFileOps)
-  public:
-    static QString cannotOpen(const QString& path, const QString& reason) {
-        return tr("Cannot open file %1 for writing:\n%2.").arg(nativePath(path), reasonText(reason));
-    }
-    static QString cannotWrite(const QString& path, const QString& reason) {
-        return tr("Cannot write file %1:\n%2.").arg(nativePath(path), reasonText(reason));
-    }
 };
 
 constexpr qsizetype kHeadSize = slotfile::kRegionOffset + slotfile::kRegionSize;
@@ -89,14 +83,14 @@ NameWrite writeNameChecked(const QString& path, const SlotFile& expected, const 
         if (!QFileInfo::exists(path))
             result.changed = SlotChange{};
         else
-            result.status = Status::failure(SlotFileOpsText::cannotOpen(path, reason));
+            result.status = Status::failure(FileErrors::cannotOpenForWriting(path, reason));
         return result;
     }
     // One open file for the check and the write: what was checked is what is written.
     const QByteArray head = file.read(kHeadSize);
     const qint64 size = file.size();
     if (file.error() != QFileDevice::NoError) {
-        result.status = Status::failure(SlotFileOpsText::cannotOpen(path, file.errorString()));
+        result.status = Status::failure(FileErrors::cannotOpenForWriting(path, file.errorString()));
         return result;
     }
     if (!sameBytes(slotFileFrom(head, path, size), expected)) {
@@ -112,7 +106,7 @@ NameWrite writeNameChecked(const QString& path, const SlotFile& expected, const 
     if (reason.isEmpty() && file.error() != QFileDevice::NoError)
         reason = file.errorString();
     if (!reason.isEmpty()) {
-        result.status = Status::failure(SlotFileOpsText::cannotWrite(path, reason));
+        result.status = Status::failure(FileErrors::cannotWrite(path, reason));
         return result;
     }
     // Read again by its path: a writer that went on meanwhile (or replaced the file) shows here.
@@ -144,7 +138,7 @@ Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDe
     const QFileInfo slotInfo(slotPath);
     const QString target = slotInfo.isSymLink() ? slotInfo.canonicalFilePath() : slotPath;
     if (target.isEmpty())
-        return Status::failure(SlotFileOpsText::cannotWrite(slotPath, slotInfo.symLinkTarget()));
+        return Status::failure(FileErrors::cannotWrite(slotPath, slotInfo.symLinkTarget()));
     const QString folder = QFileInfo(target).absolutePath();
     const QFileDevice::Permissions currentBits = backupPath.isEmpty() ? bits : permissionBits(target);
 
@@ -158,7 +152,7 @@ Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDe
             break;
         // Only a name taken by chance is tried again.
         if (attempt == 3 || !QFileInfo::exists(temporary))
-            return Status::failure(SlotFileOpsText::cannotWrite(target, why));
+            return Status::failure(FileErrors::cannotWrite(target, why));
     }
     QString reason;
     if (!writeAll(file, bytes))
@@ -170,7 +164,7 @@ Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDe
         reason = made.errorString();
     if (!reason.isEmpty()) {
         QFile::remove(temporary);
-        return Status::failure(SlotFileOpsText::cannotWrite(target, reason));
+        return Status::failure(FileErrors::cannotWrite(target, reason));
     }
     // 2. The current file keeps its bytes under the backup name as well.
     if (!backupPath.isEmpty()) {

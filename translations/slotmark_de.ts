@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 for writing:
+%2.</source>
+        <translation>Die Datei %1 kann nicht zum Schreiben geöffnet werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot put file %1 in place of %2:
+%3.</source>
+        <translation>Die Datei %1 kann nicht an die Stelle von %2 gesetzt werden:
+%3.</translation>
+    </message>
+</context>
+<context>
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
@@ -23,30 +50,12 @@
 <context>
     <name>FileIo</name>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-%2.</translation>
-    </message>
-    <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
         <translation>sie ist keine normale Datei, sondern ein Gerät, eine Pipe oder ein Socket</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
         <translation>sie ist größer als %1 MB, und so groß ist keine Preset-Datei</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot put file %1 in place of %2:
-%3.</source>
-        <translation>Die Datei %1 kann nicht an die Stelle von %2 gesetzt werden:
-%3.</translation>
     </message>
 </context>
 <context>
@@ -617,18 +626,6 @@ Es wurde nichts geschrieben. Bitte entfernen Sie %1 selbst (dafür ist eventuell
 </context>
 <context>
     <name>SlotFileOps</name>
-    <message>
-        <source>Cannot open file %1 for writing:
-%2.</source>
-        <translation>Die Datei %1 kann nicht zum Schreiben geöffnet werden:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2.</translation>
-    </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
         <translation>Das Preset hat einen anderen XNAME als der Slot. Bitte wählen Sie ein Preset mit demselben XNAME wie der Slot.</translation>

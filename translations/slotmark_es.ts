@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 for writing:
+%2.</source>
+        <translation>No se puede abrir el archivo %1 para escribir:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot put file %1 in place of %2:
+%3.</source>
+        <translation>No se puede poner el archivo %1 en lugar de %2:
+%3.</translation>
+    </message>
+</context>
+<context>
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
@@ -23,30 +50,12 @@
 <context>
     <name>FileIo</name>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>No se puede leer el archivo %1:
-%2.</translation>
-    </message>
-    <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
         <translation>no es un archivo normal, sino un dispositivo, una tubería o un socket</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
         <translation>ocupa más de %1 MB, y ningún archivo de preajuste es tan grande</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot put file %1 in place of %2:
-%3.</source>
-        <translation>No se puede poner el archivo %1 en lugar de %2:
-%3.</translation>
     </message>
 </context>
 <context>
@@ -617,18 +626,6 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
 </context>
 <context>
     <name>SlotFileOps</name>
-    <message>
-        <source>Cannot open file %1 for writing:
-%2.</source>
-        <translation>No se puede abrir el archivo %1 para escribir:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>No se puede escribir el archivo %1:
-%2.</translation>
-    </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
         <translation>El preajuste tiene un XNAME distinto al de la ranura; por favor, seleccione un preajuste con el mismo XNAME que la ranura.</translation>

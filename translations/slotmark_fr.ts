@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1&#xa0;:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 for writing:
+%2.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture&#xa0;:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot put file %1 in place of %2:
+%3.</source>
+        <translation>Impossible de mettre le fichier %1 à la place de %2&#xa0;:
+%3.</translation>
+    </message>
+</context>
+<context>
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
@@ -23,30 +50,12 @@
 <context>
     <name>FileIo</name>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Impossible de lire le fichier %1&#xa0;:
-%2.</translation>
-    </message>
-    <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
         <translation>ce n&apos;est pas un fichier ordinaire mais un périphérique, un tube ou un socket</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
         <translation>il fait plus de %1 Mo, ce qui n&apos;est le cas d&apos;aucun fichier de préréglage</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1&#xa0;:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot put file %1 in place of %2:
-%3.</source>
-        <translation>Impossible de mettre le fichier %1 à la place de %2&#xa0;:
-%3.</translation>
     </message>
 </context>
 <context>
@@ -617,18 +626,6 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
 </context>
 <context>
     <name>SlotFileOps</name>
-    <message>
-        <source>Cannot open file %1 for writing:
-%2.</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture&#xa0;:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1&#xa0;:
-%2.</translation>
-    </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
         <translation>Le préréglage a un XNAME différent de celui de l&apos;emplacement, veuillez sélectionner un préréglage ayant le même XNAME que l&apos;emplacement.</translation>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Nie można odczytać pliku %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 for writing:
+%2.</source>
+        <translation>Nie można otworzyć pliku %1 do zapisu:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Nie można zapisać pliku %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot put file %1 in place of %2:
+%3.</source>
+        <translation>Nie można umieścić pliku %1 w miejscu %2:
+%3.</translation>
+    </message>
+</context>
+<context>
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
@@ -23,30 +50,12 @@
 <context>
     <name>FileIo</name>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Nie można odczytać pliku %1:
-%2.</translation>
-    </message>
-    <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
         <translation>nie jest to zwykły plik, lecz urządzenie, potok lub gniazdo</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
         <translation>jest większy niż %1 MB, a żaden plik presetu nie jest tak duży</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Nie można zapisać pliku %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot put file %1 in place of %2:
-%3.</source>
-        <translation>Nie można umieścić pliku %1 w miejscu %2:
-%3.</translation>
     </message>
 </context>
 <context>
@@ -618,18 +627,6 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
 </context>
 <context>
     <name>SlotFileOps</name>
-    <message>
-        <source>Cannot open file %1 for writing:
-%2.</source>
-        <translation>Nie można otworzyć pliku %1 do zapisu:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Nie można zapisać pliku %1:
-%2.</translation>
-    </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
         <translation>Preset ma inny XNAME niż slot. Wybierz preset o tym samym XNAME co slot.</translation>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Não é possível ler o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 for writing:
+%2.</source>
+        <translation>Não é possível abrir o arquivo %1 para gravação:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Não é possível gravar o arquivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot put file %1 in place of %2:
+%3.</source>
+        <translation>Não é possível colocar o arquivo %1 no lugar de %2:
+%3.</translation>
+    </message>
+</context>
+<context>
     <name>FileFilters</name>
     <message>
         <source>NFSMW Binary Preset</source>
@@ -23,30 +50,12 @@
 <context>
     <name>FileIo</name>
     <message>
-        <source>Cannot read file %1:
-%2.</source>
-        <translation>Não é possível ler o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
         <source>it is not a regular file but a device, a pipe or a socket</source>
         <translation>não é um arquivo comum, mas um dispositivo, um pipe ou um socket</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, which no preset file is</source>
         <translation>tem mais de %1 MB, e nenhum arquivo de predefinição é tão grande</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não é possível gravar o arquivo %1:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot put file %1 in place of %2:
-%3.</source>
-        <translation>Não é possível colocar o arquivo %1 no lugar de %2:
-%3.</translation>
     </message>
 </context>
 <context>
@@ -617,18 +626,6 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
 </context>
 <context>
     <name>SlotFileOps</name>
-    <message>
-        <source>Cannot open file %1 for writing:
-%2.</source>
-        <translation>Não é possível abrir o arquivo %1 para gravação:
-%2.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2.</source>
-        <translation>Não é possível gravar o arquivo %1:
-%2.</translation>
-    </message>
     <message>
         <source>Preset has different XNAME from slot, please select a preset with the same XNAME as the slot.</source>
         <translation>A predefinição tem um XNAME diferente do slot; por favor, selecione uma predefinição com o mesmo XNAME do slot.</translation>
