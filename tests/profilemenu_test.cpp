@@ -27,10 +27,11 @@ class ProfileMenuTest : public WindowTest {
         QString tooltip;
         bool enabled = true;
         bool section = false;
+        bool whole = true; // its text fits in its line
         bool operator==(const Entry&) const = default;
         friend void PrintTo(const Entry& entry, std::ostream* out) {
             *out << (entry.section ? "[section] " : "") << entry.text << " | " << entry.tooltip
-                 << (entry.enabled ? "" : " (disabled)");
+                 << (entry.enabled ? "" : " (disabled)") << (entry.whole ? "" : " (cut)");
         }
     };
     // Opens the drop-down as a click on the button's arrow does, and reads it; then chooses the entry whose text is
@@ -45,7 +46,9 @@ class ProfileMenuTest : public WindowTest {
             shown = menu->isVisible();
             QAction* chosen = nullptr;
             for (QAction* action : menu->actions()) {
-                entries.push_back({action->text(), action->toolTip(), action->isEnabled(), action->isSeparator()});
+                const int needed = menu->fontMetrics().horizontalAdvance(action->text());
+                entries.push_back({action->text(), action->toolTip(), action->isEnabled(), action->isSeparator(),
+                                   menu->actionGeometry(action).width() > needed});
                 if (!choose.isEmpty() && action->text() == choose)
                     chosen = action;
             }
@@ -80,6 +83,13 @@ TEST_F(ProfileMenuTest, buttonClickStillChoosesAFolderAndTheArrowListsTheProfile
         section(u"Found on this computer"_s),
         profile(u"Anna \u2014 Documents"_s, anna),
     };
+    EXPECT_EQ(dropDown(), expected);
+}
+
+TEST_F(ProfileMenuTest, aSectionTitleWiderThanItsEntriesIsShownWhole) {
+    const QString al = makeProfile(u"home/.wine/drive_c/users/al/Documents/NFS Most Wanted/Al"_s,
+                                   {{u"00.bin"_s, presetBytes("CAR", "n", 1)}});
+    const std::vector<Entry> expected = {section(u"Found on this computer"_s), profile(u"Al \u2014 Wine"_s, al)};
     EXPECT_EQ(dropDown(), expected);
 }
 

@@ -10,7 +10,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +69,25 @@ void ProfileMenu::fill() {
 
     if (!recentShown && !foundShown)
         addAction(tr("No profile found: choose one with Open folder"))->setEnabled(false);
+    fitSectionTitles();
+}
+
+void ProfileMenu::fitSectionTitles() {
+    // A section's title is drawn within its separator, which does not widen the menu: the menu is made as wide as
+    // an entry with the title's text would make it.
+    int widest = 0;
+    for (QAction* action : actions()) {
+        if (!action->isSeparator() || action->text().isEmpty())
+            continue;
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        const QSize text(fontMetrics().horizontalAdvance(action->text()), fontMetrics().height());
+        widest = std::max(widest, style()->sizeFromContents(QStyle::CT_MenuItem, &option, text, this).width());
+    }
+    const int frame = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this) +
+                      style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this);
+    setMinimumWidth(widest + 2 * frame);
 }
 
 void ProfileMenu::addProfile(const QString& name, const QString& where, const QString& path) {

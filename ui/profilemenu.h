@@ -30,6 +30,7 @@ class ProfileMenu final : public QMenu {
 
   private:
     void fill();
+    void fitSectionTitles();
     void addProfile(const QString& name, const QString& where, const QString& path);
 
     const UserDirPaths& m_dirs;
