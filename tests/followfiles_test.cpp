@@ -324,4 +324,41 @@ TEST_F(FollowFiles, slotPastTheThousandthIsFollowed) {
     ASSERT_EQ(lines()[1199], u"1199 - INPLACE"_s);
 }
 
+// The game writes a burst: slots rewritten in place, others renamed into place, some removed, new ones past the
+// end. Once the list has followed, it is what a fresh scan gives.
+TEST_F(FollowFiles, burstOfWritesLeavesTheListAsAFreshScanMakesIt) {
+    for (int n = 4; n < 350; ++n)
+        gameWrites(slotLabel(n) + u".bin"_s, presetBytes("CAR", "", n));
+    press(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(lineCount(), 350);
+    settle();
+    for (int n = 4; n < 104; ++n) {
+        QFile file(slotPath(folder, slotLabel(n) + u".bin"_s));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = presetBytes("INPLACE", "", 1000 + n);
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    for (int n = 104; n < 154; ++n) {
+        const QString path = slotPath(folder, slotLabel(n) + u".bin"_s);
+        writeFile(path + u".new"_s, presetBytes("RENAMED", "", 2000 + n));
+        ASSERT_EQ(::rename(QFile::encodeName(path + u".new"_s).constData(), QFile::encodeName(path).constData()), 0);
+    }
+    for (int n = 300; n < 350; ++n)
+        ASSERT_TRUE(QFile::remove(slotPath(folder, slotLabel(n) + u".bin"_s)));
+    for (int n = 400; n < 450; ++n)
+        gameWrites(slotLabel(n) + u".bin"_s, presetBytes("NEW", "", 3000 + n));
+    gameWrites(u"00.bin"_s, presetBytes("LAST", "", 4000));
+    waitUntil([&] { return lines().value(0) == u"00 - LAST"_s; }, kWait);
+    settle();
+    const QStringList followed = lines();
+    ASSERT_EQ(followed.size(), 450);
+    EXPECT_EQ(followed[4], u"04 - INPLACE"_s);
+    EXPECT_EQ(followed[104], u"104 - RENAMED"_s);
+    EXPECT_EQ(followed[300], u"300 - (empty)"_s);
+    EXPECT_EQ(followed[449], u"449 - NEW"_s);
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(lines(), followed);
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
 } // namespace
