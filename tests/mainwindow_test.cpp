@@ -1,4 +1,5 @@
 #include "support/windowfixture.h"
+#include "ui/statusline.h"
 #include "ui/tooltips.h"
 
 #include <QAccessible>
@@ -161,6 +162,31 @@ QWidget* shownTooltip() {
         if (widget->inherits("QTipLabel") && widget->isVisible())
             return widget;
     return nullptr;
+}
+
+// A message longer than the window is wide ends in "…" instead of being cut off mid-word, and shows whole as the
+// status line's tooltip; a short one is drawn as it is, without a tooltip.
+TEST_F(MainWindowStart, longStatusMessageEndsInAnEllipsisAndShowsWholeAsItsTooltip) {
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    auto* status = child<StatusLine>("statusLabel");
+    const QString message = u"No NFSMW profile found, and none of the game's usual folders is here: choose your "
+                            u"profile folder with Open folder"_s;
+    window->showStatus(message);
+    EXPECT_EQ(status->text(), message);
+    const QString shown = status->shownText();
+    ASSERT_TRUE(shown.endsWith(u'\u2026')) << shown.toStdString();
+    EXPECT_TRUE(message.startsWith(shown.chopped(1)));
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(shown), status->contentsRect().width());
+    QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), status->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(status, &help);
+    QWidget* tip = shownTooltip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(static_cast<QLabel*>(tip)->text(), message);
+    QToolTip::hideText();
+
+    window->showStatus(u"Slot 3 saved"_s);
+    EXPECT_EQ(status->shownText(), u"Slot 3 saved"_s);
 }
 
 // The pointer rests on a disabled control, near its right edge: after a second its tooltip shows, just below the

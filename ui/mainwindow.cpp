@@ -15,6 +15,7 @@
 #include "ui/profilemenu.h"
 #include "ui/restoredialog.h"
 #include "ui/slotlinesmodel.h"
+#include "ui/statusline.h"
 #include "ui/tooltips.h"
 #include "ui/xnamedialog.h"
 
@@ -268,13 +269,9 @@ void MainWindow::buildControls() {
     separator->setObjectName(u"footSeparator"_s);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
-    m_statusLabel = new QLabel(tr("Ready"), bottom);
+    m_statusLabel = new StatusLine(tr("Ready"), bottom);
     m_statusLabel->setObjectName(u"statusLabel"_s);
     m_statusLabel->setContentsMargins(2, 2, 2, 2);
-    m_statusLabel->setTextFormat(Qt::PlainText);
-    // Asks for ten average characters and ignores its text's width, so a long message never widens the window.
-    m_statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_statusLabel->setMinimumWidth(fontMetrics().averageCharWidth() * 10);
     foot->addWidget(separator, 0, 0);
     foot->addWidget(m_statusLabel, 1, 0);
     foot->setColumnStretch(0, 1);

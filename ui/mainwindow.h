@@ -22,6 +22,7 @@ class QPushButton;
 class QToolButton;
 class QUrl;
 class SlotLinesModel;
+class StatusLine;
 class UserDirPaths;
 struct ProfileState;
 
@@ -115,7 +116,7 @@ class MainWindow final : public QWidget {
     QPushButton* m_saveAsBtn = nullptr;
     QPushButton* m_importBtn = nullptr;
     QPushButton* m_restoreBtn = nullptr;
-    QLabel* m_statusLabel = nullptr;
+    StatusLine* m_statusLabel = nullptr;
 
     bool m_xnameToolRunning = false;
     bool m_waitingForLock = false;

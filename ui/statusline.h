@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// The status line: one line of plain text at the bottom of the window that never widens it. A message longer than
+// the window is wide ends in "…", and its whole text shows as the line's tooltip; text() is always the whole text.
+class StatusLine final : public QLabel {
+    Q_OBJECT
+  public:
+    explicit StatusLine(const QString& text, QWidget* parent = nullptr);
+
+    // The text as drawn: the whole text, or its start and "…" when it does not fit.
+    QString shownText() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
