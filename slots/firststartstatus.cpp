@@ -21,10 +21,7 @@ class FirstStartText {
     static QString none(const QString& places) {
         return tr("No NFSMW profile found in %1: choose your profile folder with Open folder").arg(places);
     }
-    static QString nowhere() {
-        return tr("No NFSMW profile found, and none of the game's usual folders is here: choose your profile "
-                  "folder with Open folder");
-    }
+    static QString nowhere() { return tr("No NFSMW profile found: choose your profile folder with Open folder"); }
 };
 
 QString shownPlace(const QString& path, const QString& home) {

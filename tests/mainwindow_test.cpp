@@ -170,8 +170,8 @@ TEST_F(MainWindowStart, longStatusMessageEndsInAnEllipsisAndShowsWholeAsItsToolt
     window->resize(window->minimumSize());
     QCoreApplication::processEvents();
     auto* status = child<StatusLine>("statusLabel");
-    const QString message = u"No NFSMW profile found, and none of the game's usual folders is here: choose your "
-                            u"profile folder with Open folder"_s;
+    const QString message = u"No NFSMW profile found in ~/.wine, ~/.local/share/Steam, ~/Games, "
+                            u"~/.local/share/bottles/bottles: choose your profile folder with Open folder"_s;
     window->showStatus(message);
     EXPECT_EQ(status->text(), message);
     const QString shown = status->shownText();

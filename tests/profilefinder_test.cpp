@@ -196,9 +196,7 @@ TEST(FirstStartStatus, saysTheProfileFoundTheProfilesOrWhereItLooked) {
         {one, u"Found your profile Rick (Documents): open it from the Open folder button's menu"_s},
         {two, u"Profiles found: Rick, Anna. Open one from the Open folder button's menu"_s},
         {none, u"No NFSMW profile found in "_s + places + u": choose your profile folder with Open folder"_s},
-        {ProfileSearch{},
-         u"No NFSMW profile found, and none of the game's usual folders is here: choose your profile folder with "
-         u"Open folder"_s},
+        {ProfileSearch{}, u"No NFSMW profile found: choose your profile folder with Open folder"_s},
     };
     for (const auto& [search, expected] : cases)
         EXPECT_EQ(firstStartStatus(search, home), expected);

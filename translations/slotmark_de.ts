@@ -73,8 +73,8 @@
         <translation>Kein NFSMW-Profil in %1 gefunden: Wählen Sie Ihren Profilordner mit „Ordner öffnen“</translation>
     </message>
     <message>
-        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
-        <translation>Kein NFSMW-Profil gefunden, und keiner der üblichen Ordner des Spiels ist vorhanden: Wählen Sie Ihren Profilordner mit „Ordner öffnen“</translation>
+        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
+        <translation>Kein NFSMW-Profil gefunden: Wählen Sie Ihren Profilordner mit „Ordner öffnen“</translation>
     </message>
 </context>
 <context>

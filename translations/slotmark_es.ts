@@ -73,8 +73,8 @@
         <translation>No se encontró ningún perfil de NFSMW en %1: elija su carpeta de perfil con «Abrir carpeta»</translation>
     </message>
     <message>
-        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
-        <translation>No se encontró ningún perfil de NFSMW ni ninguna de las carpetas habituales del juego: elija su carpeta de perfil con «Abrir carpeta»</translation>
+        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
+        <translation>No se encontró ningún perfil de NFSMW: elija su carpeta de perfil con «Abrir carpeta»</translation>
     </message>
 </context>
 <context>

@@ -73,8 +73,8 @@
         <translation>Aucun profil NFSMW trouvé dans %1&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;»</translation>
     </message>
     <message>
-        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
-        <translation>Aucun profil NFSMW trouvé, et aucun des dossiers habituels du jeu n&apos;est présent&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;»</translation>
+        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
+        <translation>Aucun profil NFSMW trouvé&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -73,8 +73,8 @@
         <translation>Nie znaleziono profilu NFSMW w %1: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
     </message>
     <message>
-        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
-        <translation>Nie znaleziono profilu NFSMW ani żadnego ze zwykłych folderów gry: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
+        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
+        <translation>Nie znaleziono profilu NFSMW: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
     </message>
 </context>
 <context>

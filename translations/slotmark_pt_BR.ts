@@ -73,8 +73,8 @@
         <translation>Nenhum perfil do NFSMW encontrado em %1: escolha a pasta do seu perfil com “Abrir pasta”</translation>
     </message>
     <message>
-        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
-        <translation>Nenhum perfil do NFSMW encontrado, e nenhuma das pastas habituais do jogo existe aqui: escolha a pasta do seu perfil com “Abrir pasta”</translation>
+        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
+        <translation>Nenhum perfil do NFSMW encontrado: escolha a pasta do seu perfil com “Abrir pasta”</translation>
     </message>
 </context>
 <context>

@@ -73,8 +73,8 @@
         <translation>В %1 не найден профиль NFSMW: выберите папку профиля кнопкой «Открыть папку»</translation>
     </message>
     <message>
-        <source>No NFSMW profile found, and none of the game&apos;s usual folders is here: choose your profile folder with Open folder</source>
-        <translation>Профиль NFSMW не найден, и ни одной из обычных папок игры здесь нет: выберите папку профиля кнопкой «Открыть папку»</translation>
+        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
+        <translation>Профиль NFSMW не найден: выберите папку профиля кнопкой «Открыть папку»</translation>
     </message>
 </context>
 <context>
