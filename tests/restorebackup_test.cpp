@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QUrl>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -62,19 +64,42 @@ TEST_F(Backups, listsOnlyThisSlotsBackupsNewestFirstWithTheirPresets) {
     EXPECT_EQ(backupNames().size(), 2);
 }
 
+// Calls `seen` with each restore dialog as it is shown, before any event of its own is handled.
+class AtShow final : public QObject {
+  public:
+    explicit AtShow(std::function<void(QDialog&)> seen) : m_seen(std::move(seen)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~AtShow() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<RestoreDialog*>(watched))
+                m_seen(*dialog);
+        return false;
+    }
+
+  private:
+    std::function<void(QDialog&)> m_seen;
+};
+
 // Hundreds of backups: the dialog opens with the newest read and usable, and reads the others while it is open.
 TEST_F(Backups, manyBackupsAreReadWhileTheDialogIsAlreadyUsable) {
     const int count = 3 * RestoreDialog::kBatch;
     for (int i = 0; i < count; ++i)
         writeFile(slotPath(folder, backupFileName(u"03"_s, BackupStamp{2020, 1, 1, 0, i / 60, i % 60, 0})), older);
     bool usableAtOnce = false, lastWaited = false, lastReadLater = false;
-    dialogs.modalScript = [&](QDialog& d) {
-        auto* dialog = static_cast<RestoreDialog*>(&d);
+    // What the dialog shows at the moment it is shown (the test's dialogs then let the event loop run).
+    const AtShow atShow([&](QDialog& d) {
         auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
         const int last = list->count() - 1;
         usableAtOnce = list->currentRow() == 0 && d.findChild<QPushButton*>(u"restoreBtn"_s)->isEnabled();
         lastWaited =
             !(list->item(last)->flags() & Qt::ItemIsEnabled) && list->item(last)->text().endsWith(u"being read..."_s);
+    });
+    dialogs.modalScript = [&](QDialog& d) {
+        auto* dialog = static_cast<RestoreDialog*>(&d);
+        auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
+        const int last = list->count() - 1;
         waitUntil([dialog] { return dialog->allRead(); });
         lastReadLater = (list->item(last)->flags() & Qt::ItemIsEnabled) &&
                         list->item(last)->text() == u"2020-01-01 00:00:00   GTI (older)   700 bytes"_s;
