@@ -124,15 +124,19 @@ TEST_F(Scan, slotThatCannotBeReadIsShownAndTheScanGoesOn) {
 }
 
 TEST_F(Scan, readsOnlyTheFirst656BytesOfASlotFile) {
-    put(u"00.bin"_s, presetBytes("CAR", "name", 1, 5000));
+    // The process's read count also holds what else the process reads meanwhile (under Wine, its talk with the
+    // Wine server): a large file and a bound well below its size tell a head read from a whole one.
+    constexpr qsizetype kSize = 64 * 1024;
+    const QByteArray preset = presetBytes("CAR", "name", 1, kSize);
+    put(u"00.bin"_s, preset);
     const qint64 before = bytesReadSoFar();
     const ScanResult result = scan();
     if (before >= 0) {
-        EXPECT_LT(bytesReadSoFar() - before, 5000) << "the whole file was read";
+        EXPECT_LT(bytesReadSoFar() - before, kSize / 4) << "the whole file was read";
     }
     ASSERT_EQ(result.table.size(), 1u);
-    EXPECT_EQ(result.table[0].file->head, presetBytes("CAR", "name", 1, 5000).left(72));
-    EXPECT_EQ(result.table[0].file->fingerprint, slotfile::fingerprint(presetBytes("CAR", "name", 1, 5000)));
+    EXPECT_EQ(result.table[0].file->head, preset.left(72));
+    EXPECT_EQ(result.table[0].file->fingerprint, slotfile::fingerprint(preset));
 }
 
 TEST_F(Scan, slotWithBackupsButNoFileKeepsItsLine) {
