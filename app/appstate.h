@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slots/profilestate.h"
+#include "slots/listing/profilestate.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
 

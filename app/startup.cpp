@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/datafolder.h"
-#include "slots/firststartstatus.h"
+#include "slots/profiles/firststartstatus.h"
 #include "store/jsonleftovers.h"
 #include "translations/language.h"
 #include "ui/mainwindow.h"

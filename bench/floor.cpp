@@ -1,6 +1,6 @@
 #include "floor.h"
 
-#include "slots/slottable.h"
+#include "slots/listing/slottable.h"
 #include "support/presets.h"
 
 #include <QCryptographicHash>

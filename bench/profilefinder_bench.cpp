@@ -2,7 +2,7 @@
 // a home folder with 50 Steam prefixes is the heavy case.
 #include "floor.h"
 
-#include "slots/profilefinder.h"
+#include "slots/profiles/profilefinder.h"
 
 #include <QDir>
 #include <QFile>

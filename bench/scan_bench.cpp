@@ -2,8 +2,8 @@
 #include "floor.h"
 
 #include "formats/serpresetfile.h"
-#include "slots/profilesession.h"
-#include "slots/slottable.h"
+#include "slots/listing/slottable.h"
+#include "slots/session/profilesession.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"

@@ -2,10 +2,10 @@
 // loop is idle, Save slot on 1,000 slots, and the memory that 10,000 open slots take.
 #include "floor.h"
 
-#include "slots/backupname.h"
-#include "slots/changefollower.h"
-#include "slots/profilestate.h"
-#include "slots/slottable.h"
+#include "slots/following/changefollower.h"
+#include "slots/listing/backupname.h"
+#include "slots/listing/profilestate.h"
+#include "slots/listing/slottable.h"
 #include "store/jsonstringmap.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"

@@ -1,7 +1,7 @@
 // Backup file names: a name read as a backup of a slot is written back the same by the writer (but for a
 // ".000000", which the writer leaves out), and every name taken for a backup has the label's shape.
 #include "fuzzcheck.h"
-#include "slots/backupname.h"
+#include "slots/listing/backupname.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -1,4 +1,4 @@
-#include "slots/backupname.h"
+#include "slots/listing/backupname.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>

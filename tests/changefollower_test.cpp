@@ -1,10 +1,10 @@
 // Following the files, with the clock and the watch in the test's hands: changes wait until their file is still,
 // never longer than the ceiling, and wait for every hold (an open dialog, a running operation) to end.
-#include "slots/changefollower.h"
+#include "slots/following/changefollower.h"
 
 #include "formats/slotpresetfile.h"
-#include "slots/folderwatch.h"
-#include "slots/profilesession.h"
+#include "slots/following/folderwatch.h"
+#include "slots/session/profilesession.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"
@@ -56,7 +56,7 @@ class Following : public ::testing::Test {
     static void SetUpTestSuite() {
         if (!QCoreApplication::instance()) {
             static int argc = 1;
-            static char name[] = "slots_test";
+            static char name[] = "following_test";
             static char* argv[] = {name, nullptr};
             static QCoreApplication app(argc, argv);
         }
@@ -71,20 +71,25 @@ class Following : public ::testing::Test {
     ProfileSession session{profile, registry, folders};
     FolderWatch watch;
     qint64 now = 0;
-    ChangeFollower follower{session, watch, [this] { return now; }};
+    ChangeFollower follower{watch, [this] { return now; }};
     QString presets;
     std::vector<FollowResult> followed;
     int heldBack = 0;
 
     void SetUp() override {
-        QObject::connect(&follower, &ChangeFollower::followed,
-                         [this](const FollowResult& r) { followed.push_back(r); });
+        // As the window does: what is ripe goes to the open profile.
+        QObject::connect(&follower, &ChangeFollower::ripe, [this](const FolderChanges& changes) {
+            followed.push_back(session.follow(changes));
+            if (followed.back().stopWatching)
+                follower.stop();
+        });
+        session.setNamesArrived([this](Status loaded) { follower.namesLoaded(std::move(loaded)); });
         QObject::connect(&follower, &ChangeFollower::heldBack, [this] { ++heldBack; });
         QDir().mkpath(folder + u"/Presets"_s);
         writeFile(folder + u"/Presets/03.bin"_s, presetBytes("GTI", "", 3));
         ASSERT_TRUE(session.openFilesFolder(folder).errors.isEmpty());
         session.loadSlot(3);
-        follower.followProfile();
+        follower.followProfile(presetsFolder(folder), registry.filePath());
         watch.stop(); // the test tells what changed
         presets = QDir(folder + u"/Presets"_s).absolutePath();
     }

@@ -13,11 +13,11 @@
 //     names-many - <prefix|count> record `count` names one after another (two of these run at once)
 //
 // Exit status: 0 when the operation succeeded, 1 with the reason on stderr otherwise.
-#include "slots/profilesession.h"
-#include "slots/slotimporter.h"
-#include "slots/slotsaver.h"
-#include "slots/slotwriterules.h"
-#include "slots/xnametool.h"
+#include "slots/session/profilesession.h"
+#include "slots/writing/slotimporter.h"
+#include "slots/writing/slotsaver.h"
+#include "slots/writing/slotwriterules.h"
+#include "slots/writing/xnametool.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"

@@ -2,8 +2,8 @@
 // it was typed for: nothing that happens while a dialog is open changes what an operation acts on, a slot that now
 // holds another preset is saved into only with the user's word, and problems nobody asked about go to the message
 // bar, never into a box.
-#include "slots/changefollower.h"
-#include "slots/folderwatch.h"
+#include "slots/following/changefollower.h"
+#include "slots/following/folderwatch.h"
 #include "support/windowfixture.h"
 #include "ui/messagebar.h"
 
@@ -268,7 +268,7 @@ TEST_F(FollowFiles, ownWritesChangeNoLine) {
     auto* model = list()->model();
     QSignalSpy changedLines(model, &QAbstractItemModel::dataChanged);
     QSignalSpy addedLines(model, &QAbstractItemModel::rowsInserted);
-    QSignalSpy followed(follower(), &ChangeFollower::followed);
+    QSignalSpy followed(follower(), &ChangeFollower::ripe);
     // The watch sees the save's own changes and tells of them once they settle; they must change nothing.
     ASSERT_TRUE(followed.wait(kWait));
     settle();

@@ -2,7 +2,7 @@
 // files once they are old, under the folder's lock, touching nothing else.
 #include "base/fileio.h"
 #include "base/sharedlock.h"
-#include "slots/temporarynames.h"
+#include "slots/listing/temporarynames.h"
 #include "store/jsonleftovers.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"

@@ -1,14 +1,14 @@
 // Entries named like preset files that are not plain preset files: pipes, devices, huge sparse files, folders,
 // link loops. None may stop or freeze the program, and none may hide the other slots. Each case runs under a
 // watchdog, so a hang fails the suite instead of stalling it.
-#include "slots/profilesession.h"
-#include "slots/slotimporter.h"
-#include "slots/slotsaver.h"
-#include "slots/slotwriterules.h"
+#include "slots/session/profilesession.h"
+#include "slots/writing/slotimporter.h"
+#include "slots/writing/slotsaver.h"
+#include "slots/writing/slotwriterules.h"
 
 #include "formats/slotpresetfile.h"
-#include "slots/slottable.h"
-#include "slots/xnametool.h"
+#include "slots/listing/slottable.h"
+#include "slots/writing/xnametool.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"

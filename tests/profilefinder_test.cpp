@@ -1,5 +1,5 @@
-#include "slots/firststartstatus.h"
-#include "slots/profilefinder.h"
+#include "slots/profiles/firststartstatus.h"
+#include "slots/profiles/profilefinder.h"
 
 #include "support/fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "slots/slotfileops.h"
+#include "slots/writing/slotfileops.h"
 
 #include "base/fileio.h"
 #include "support/fixtures.h"

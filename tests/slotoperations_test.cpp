@@ -1,5 +1,5 @@
 #include "base/pathshortening.h"
-#include "slots/slottable.h"
+#include "slots/listing/slottable.h"
 #include "support/windowfixture.h"
 
 #include "base/sharedlock.h"

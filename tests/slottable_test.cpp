@@ -1,4 +1,4 @@
-#include "slots/slottable.h"
+#include "slots/listing/slottable.h"
 
 #include "formats/slotpresetfile.h"
 #include "store/presetregistry.h"

@@ -1,10 +1,10 @@
 // The operations on an open profile, without a window: what each does to the files and what it tells.
-#include "slots/namestools.h"
-#include "slots/profilesession.h"
-#include "slots/restorechoices.h"
-#include "slots/slotimporter.h"
-#include "slots/slotsaver.h"
-#include "slots/slotwriterules.h"
+#include "slots/session/profilesession.h"
+#include "slots/writing/namestools.h"
+#include "slots/writing/restorechoices.h"
+#include "slots/writing/slotimporter.h"
+#include "slots/writing/slotsaver.h"
+#include "slots/writing/slotwriterules.h"
 
 #include "base/sharedlock.h"
 #include "formats/slotpresetfile.h"

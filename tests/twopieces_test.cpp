@@ -3,10 +3,10 @@
 // preset: neither when the first piece is already there, nor when the second piece lands while the name is being
 // written (the save's fsync is held back by strace, so that the game's writer process writes in between).
 #include "formats/slotpresetfile.h"
-#include "slots/profilesession.h"
-#include "slots/slotimporter.h"
-#include "slots/slotsaver.h"
-#include "slots/slotwriterules.h"
+#include "slots/session/profilesession.h"
+#include "slots/writing/slotimporter.h"
+#include "slots/writing/slotsaver.h"
+#include "slots/writing/slotwriterules.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"

@@ -4,7 +4,7 @@
 // profile whose path is longer than 260 characters opened and saved. Prints each check and ends with
 // "windows_smoke: passed" or "windows_smoke: FAILED".
 #include "formats/slotpresetfile.h"
-#include "slots/profilestate.h"
+#include "slots/listing/profilestate.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
 #include "support/fakedialogs.h"

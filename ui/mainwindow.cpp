@@ -3,10 +3,11 @@
 #include "base/pathshortening.h"
 #include "base/sharedlock.h"
 #include "base/winpath.h"
-#include "slots/changefollower.h"
-#include "slots/folderwatch.h"
-#include "slots/restorechoices.h"
-#include "slots/xnametool.h"
+#include "slots/following/changefollower.h"
+#include "slots/following/folderwatch.h"
+#include "slots/writing/restorechoices.h"
+#include "slots/writing/xnametool.h"
+#include "store/presetregistry.h"
 #include "store/userdirpaths.h"
 #include "ui/dialogs.h"
 #include "ui/icons.h"
@@ -85,8 +86,7 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
                        QWidget* parent)
     : QWidget(parent), m_folders(dirs), m_session(profile, registry, m_folders), m_rules(m_session, registry),
       m_saver(m_rules, m_folders), m_importer(m_rules, m_folders), m_names(m_session, registry), m_dialogs(dialogs),
-      m_watch(new FolderWatch(this)),
-      m_follower(new ChangeFollower(m_session, *m_watch, &ChangeFollower::steadyNow, this)) {
+      m_watch(new FolderWatch(this)), m_follower(new ChangeFollower(*m_watch, &ChangeFollower::steadyNow, this)) {
     setObjectName(u"mainWindow"_s);
     setWindowTitle(tr("Slotmark"));
     setMinimumSize(425, 300);
@@ -106,7 +106,14 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     m_follower->setObjectName(u"changeFollower"_s);
     // Waiting for another window's lock: a busy pointer and a word on the status line, and the window is drawn.
     SharedLock::setWaitObserver([this](bool waiting) { showLockWait(waiting); });
-    connect(m_follower, &ChangeFollower::followed, this, &MainWindow::presentFollowed);
+    // Names read in the background are taken in as a change would be: once nothing holds.
+    m_session.setNamesArrived([this](Status loaded) { m_follower->namesLoaded(std::move(loaded)); });
+    connect(m_follower, &ChangeFollower::ripe, this, [this](const FolderChanges& changes) {
+        const FollowResult result = m_session.follow(changes);
+        if (result.stopWatching)
+            m_follower->stop();
+        presentFollowed(result);
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -321,7 +328,7 @@ void MainWindow::present(const OperationResult& result) {
         m_reloadBtn->setEnabled(true);
         // The open told the folder's problems in a box; what the bar said of the last folder is over.
         m_messageBar->clear();
-        m_follower->followProfile();
+        m_follower->followProfile(presetsFolder(m_session.profile().openFolderPath), m_session.registry().filePath());
     }
     if (result.listChanged)
         replaceSlotLines(m_session.lines());

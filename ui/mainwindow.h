@@ -1,10 +1,10 @@
 #pragma once
 
-#include "slots/namestools.h"
-#include "slots/profilesession.h"
-#include "slots/slotimporter.h"
-#include "slots/slotsaver.h"
-#include "slots/slotwriterules.h"
+#include "slots/session/profilesession.h"
+#include "slots/writing/namestools.h"
+#include "slots/writing/slotimporter.h"
+#include "slots/writing/slotsaver.h"
+#include "slots/writing/slotwriterules.h"
 #include "store/startfolders.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slots/outcomes.h"
+#include "slots/session/outcomes.h"
 
 #include <QFrame>
 #include <QHash>

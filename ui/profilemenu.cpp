@@ -3,7 +3,7 @@
 #include "base/pathshortening.h"
 #include "base/samefolder.h"
 #include "base/winpath.h"
-#include "slots/slottable.h"
+#include "slots/listing/slottable.h"
 #include "store/userdirpaths.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slots/profilefinder.h"
+#include "slots/profiles/profilefinder.h"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slots/restorechoices.h"
+#include "slots/writing/restorechoices.h"
 
 #include <QDialog>
 #include <QListWidget>

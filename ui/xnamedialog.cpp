@@ -1,6 +1,6 @@
 #include "ui/xnamedialog.h"
 
-#include "slots/xnametool.h"
+#include "slots/writing/xnametool.h"
 #include "ui/dialogs.h"
 #include "ui/nameentryrule.h"
 

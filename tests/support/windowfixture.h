@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/slotpresetfile.h"
-#include "slots/profilestate.h"
+#include "slots/listing/profilestate.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
 #include "support/fakedialogs.h"

@@ -1,0 +1,143 @@
+#include "slots/writing/slotimporter.h"
+
+#include "base/fileio.h"
+#include "base/folderlisting.h"
+#include "base/pathshortening.h"
+#include "base/winpath.h"
+#include "formats/slotpresetfile.h"
+#include "slots/session/profilesession.h"
+#include "slots/writing/slotfileops.h"
+#include "slots/writing/slotwriterules.h"
+#include "store/startfolders.h"
+#include "store/userdirpaths.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kHeadSize = slotfile::kRegionOffset + slotfile::kRegionSize;
+
+} // namespace
+
+std::optional<ListedSlot> SlotImporter::listedSlot(bool forRestore) const {
+    const int number = m_rules.session().profile().selectedSlot;
+    const Slot* slot = m_rules.session().profile().slotAt(number);
+    if (!slot || (forRestore ? !m_rules.session().restoreAvailable() : !slot->file))
+        return std::nullopt;
+    return ListedSlot{number, slot->file};
+}
+
+OperationResult SlotImporter::importSlot(const ListedSlot& listed, const QString& chosen, const BackupStamp& started) {
+    return importInto(listed, chosen, started, ImportKind::Import);
+}
+
+Status SlotImporter::checkDrop(const QString& path, int row) const {
+    if (kindOf(path) == EntryKind::Directory)
+        return Status::failure(tr("%1 is a folder. Drop one preset file on the slot it is for.").arg(nativePath(path)));
+    if (row < 0)
+        return Status::failure(tr("Drop the preset file on the line of the slot it is for."));
+    const Slot* slot = m_rules.session().profile().slotAt(row);
+    if (slot && !slot->unreadable.isEmpty())
+        return Status::failure(tr("Slot %1 cannot be read (%2: %3), so nothing can be imported into it.")
+                                   .arg(QString::number(row), slot->unreadableName, slot->unreadable));
+    if (!m_rules.session().profile().filledSlot(row))
+        return Status::failure(tr("Slot %1 is empty. A preset can only be imported into a slot that holds one, with "
+                                  "the same XNAME.")
+                                   .arg(row));
+    return Status::success();
+}
+
+OperationResult SlotImporter::importDropped(const ListedSlot& listed, const QString& path, const BackupStamp& started) {
+    return importInto(listed, path, started, ImportKind::Drop);
+}
+
+OperationResult SlotImporter::restoreBackup(const ListedSlot& listed, const QString& backupPath,
+                                            const BackupStamp& started) {
+    return importInto(listed, backupPath, started, ImportKind::Restore);
+}
+
+OperationResult SlotImporter::importInto(const ListedSlot& listed, const QString& chosen, const BackupStamp& started,
+                                         ImportKind kind) {
+    OperationResult out;
+    const int number = listed.slot;
+    const Slot* slot = m_rules.session().profile().slotAt(number);
+    if (!slot || chosen.isEmpty() || (kind != ImportKind::Restore && !listed.file))
+        return out;
+    const QString label = slot->label;
+    const auto locks = m_rules.lock(out);
+    if (!locks)
+        return out;
+    const auto bytes = readRegularFile(chosen);
+    if (!bytes) {
+        out.errors.append(bytes.error());
+        return out;
+    }
+    const QString presets = presetsFolder(m_rules.session().profile().openFolderPath);
+    const QString current = m_rules.session().slotFilePath(number);
+    QString backup;
+    QByteArray currentBytes;
+    if (!listed.file) {
+        if (kindOf(current) != EntryKind::Unknown) {
+            // The slot had no file when it was listed, and has one now.
+            const SlotChange now = changeAt(current);
+            m_rules.slotChangedOnDisk(number, now.now, now.beingWritten, out);
+            return out;
+        }
+    } else {
+        const EntryKind currentKind = kindOf(current);
+        if (currentKind == EntryKind::Unknown) {
+            // Gone since the scan: nothing to compare with, so nothing is imported.
+            out.errors.append(tr("Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing "
+                                 "was imported; the list now shows the slot as it is.")
+                                  .arg(QString::number(number), nativePath(current)));
+            m_rules.rescanAfterWrite(out, false);
+            return out;
+        }
+        if (QFileInfo(current).canonicalFilePath() == QFileInfo(chosen).canonicalFilePath()) {
+            out.errors.append(tr("The chosen file %1 is this slot's own file. Choose another preset to import.")
+                                  .arg(nativePath(chosen)));
+            return out;
+        }
+        const auto now =
+            currentKind == EntryKind::Regular ? readRegularFile(current) : Result<QByteArray>::failure(QString());
+        if (!now || !sameBytes(slotFileOf(now->left(kHeadSize), listed.file->fileName, now->size()), *listed.file)) {
+            // Another preset (or no preset file) than the list showed: it is not replaced unseen.
+            if (now || currentKind != EntryKind::Regular) {
+                const SlotChange change = changeAt(current);
+                m_rules.slotChangedOnDisk(number, change.now, change.beingWritten, out);
+            } else {
+                out.errors.append(now.error());
+            }
+            return out;
+        }
+        if (slotfile::rawField(*bytes, slotfile::kXnameOffset) != slotfile::rawField(*now, slotfile::kXnameOffset)) {
+            out.errors.append(differentXnameMessage());
+            return out;
+        }
+        currentBytes = now.value();
+        backup = presets + u'/' + backupFileName(label, started);
+    }
+    // A slot without a file (restored from its backups) gets "<label>.bin".
+    const QString target = backup.isEmpty() ? presets + u'/' + label + u".bin"_s : current;
+    if (Status replaced = replaceSlotFile(target, *bytes, permissionBits(chosen), backup, currentBytes); !replaced) {
+        out.errors.append(replaced.error());
+        return out;
+    }
+    // The imported file's own name, under the fingerprint of its bytes 72..655.
+    const bool recorded =
+        m_rules.recordName(slotfile::md5Hex(slotfile::fingerprintRegionOf(*bytes)), slotfile::readName(*bytes), out);
+    if (recorded) {
+        const QString shown = displayPath(chosen, kStatusPathThreshold);
+        out.status = kind == ImportKind::Restore ? tr("%1 restored to slot %2").arg(shown, QString::number(number))
+                                                 : tr("%1 imported to slot %2").arg(shown, QString::number(number));
+    }
+    m_rules.rescanAfterWrite(out, true);
+    // A restore leaves the remembered import folder alone: the "Presets" folder is not where imports come from.
+    if (recorded && kind != ImportKind::Restore)
+        if (const QString problem = m_folders.remember(UserDirPaths::kImportSlotDir, winpath::directoryPart(chosen));
+            !problem.isEmpty())
+            out.errors.append(problem);
+    return out;
+}
