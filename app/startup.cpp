@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "app/datafolder.h"
 #include "slots/profiles/firststartstatus.h"
+#include "slots/session/outcomes.h"
 #include "store/jsonleftovers.h"
 #include "translations/language.h"
 #include "ui/mainwindow.h"
@@ -54,7 +55,7 @@ int runSlotmark(int& argc, char** argv) {
     if (!dirsLoaded)
         window.reportUnusableDirPathsFile(dirsLoaded.error());
     if (!swept.problems.isEmpty())
-        window.showBarMessage({u"leftovers"_s, swept.problems.join(u'\n')});
+        window.showBarMessage({bartopic::kDataLeftovers, swept.problems.join(u'\n')});
     if (state.dirs.value(UserDirPaths::kOpenProfileDir).isEmpty())
         window.showStatus(firstStartStatus(findProfiles(ProfilePlaces::system()), QDir::homePath()));
     return QApplication::exec();

@@ -18,6 +18,8 @@ inline constexpr qsizetype kNameOffset = 40;
 inline constexpr qsizetype kFieldSize = 32;
 inline constexpr qsizetype kRegionOffset = 72;
 inline constexpr qsizetype kRegionSize = 584;
+// What a reader of slot files needs of each: bytes 0..655, up to the end of the fingerprint region.
+inline constexpr qsizetype kHeadSize = kRegionOffset + kRegionSize;
 
 // A name that fits the name field unchanged: at most 32 characters, all ASCII.
 // The only way to get one is from(), so a longer or non-ASCII name can never reach the writer.

@@ -4,11 +4,12 @@
 
 #include "formats/slotpresetfile.h"
 #include "slots/following/folderwatch.h"
-#include "slots/session/profilesession.h"
+#include "slots/session/windowstate.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"
 #include "support/fixtures.h"
+#include "support/session.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,7 +69,7 @@ class Following : public ::testing::Test {
     PresetRegistry registry;
     UserDirPaths dirs;
     StartFolders folders{dirs};
-    ProfileSession session{profile, registry, folders};
+    WindowState state{profile, registry, folders};
     FolderWatch watch;
     qint64 now = 0;
     ChangeFollower follower{watch, [this] { return now; }};
@@ -79,16 +80,16 @@ class Following : public ::testing::Test {
     void SetUp() override {
         // As the window does: what is ripe goes to the open profile.
         QObject::connect(&follower, &ChangeFollower::ripe, [this](const FolderChanges& changes) {
-            followed.push_back(session.follow(changes));
+            followed.push_back(state.follow(changes));
             if (followed.back().stopWatching)
                 follower.stop();
         });
-        session.setNamesArrived([this](Status loaded) { follower.namesLoaded(std::move(loaded)); });
+        state.names().setArrived([this](Status loaded) { follower.namesLoaded(std::move(loaded)); });
         QObject::connect(&follower, &ChangeFollower::heldBack, [this] { ++heldBack; });
         QDir().mkpath(folder + u"/Presets"_s);
         writeFile(folder + u"/Presets/03.bin"_s, presetBytes("GTI", "", 3));
-        ASSERT_TRUE(session.openFilesFolder(folder).errors.isEmpty());
-        session.loadSlot(3);
+        ASSERT_TRUE(openProfile(state, folder).errors.isEmpty());
+        state.select(3);
         follower.followProfile(presetsFolder(folder), registry.filePath());
         watch.stop(); // the test tells what changed
         presets = QDir(folder + u"/Presets"_s).absolutePath();
@@ -111,7 +112,7 @@ TEST_F(Following, changeIsFollowedOnceTheFileIsStill) {
     const FollowResult& result = followed[0];
     EXPECT_TRUE(result.listChanged);
     EXPECT_TRUE(result.editorReload); // nothing typed: the editor shows the slot as it now is
-    EXPECT_EQ(session.lines()[3], u"03 - GTX"_s);
+    EXPECT_EQ(state.lines()[3], u"03 - GTX"_s);
     EXPECT_FALSE(follower.waiting());
 }
 
@@ -129,11 +130,11 @@ TEST_F(Following, changesWaitForEveryHoldAndAreFollowedOnceAfterTheLast) {
         follower.wake();
         EXPECT_EQ(followed.size(), 0u);
         EXPECT_EQ(heldBack, 1); // told once per hold
-        EXPECT_EQ(session.lines()[3], u"03 - GTI"_s);
+        EXPECT_EQ(state.lines()[3], u"03 - GTI"_s);
     }
     QCoreApplication::processEvents(); // the follower goes on once control is back in the event loop
     ASSERT_EQ(followed.size(), 1u);
-    EXPECT_EQ(session.lines()[3], u"03 - GTY"_s);
+    EXPECT_EQ(state.lines()[3], u"03 - GTY"_s);
 }
 
 TEST_F(Following, namesFileWrittenByAnotherWindowIsReadAgain) {
@@ -145,7 +146,7 @@ TEST_F(Following, namesFileWrittenByAnotherWindowIsReadAgain) {
     now += 1000;
     follower.wake();
     ASSERT_EQ(followed.size(), 1u);
-    EXPECT_EQ(session.lines()[3], u"03 - GTI (Theirs)"_s);
+    EXPECT_EQ(state.lines()[3], u"03 - GTI (Theirs)"_s);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 //     names-many - <prefix|count> record `count` names one after another (two of these run at once)
 //
 // Exit status: 0 when the operation succeeded, 1 with the reason on stderr otherwise.
-#include "slots/session/profilesession.h"
+#include "slots/session/windowstate.h"
 #include "slots/writing/slotimporter.h"
 #include "slots/writing/slotsaver.h"
 #include "slots/writing/slotwriterules.h"
@@ -21,9 +21,11 @@
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"
+#include "support/session.h"
 
 #include <QDir>
 #include <QString>
+#include <QUrl>
 
 #include <cstdio>
 #include <unistd.h>
@@ -55,24 +57,24 @@ int main(int argc, char** argv) {
     PresetRegistry registry;
     UserDirPaths dirs;
     StartFolders folders(dirs);
-    ProfileSession session(profile, registry, folders);
-    SlotWriteRules rules(session, registry);
+    WindowState state(profile, registry, folders);
+    SlotWriteRules rules(state.profile(), registry);
     SlotSaver saver(rules, folders);
     SlotImporter importer(rules, folders);
     if (Status loaded = dirs.loadUserDirPaths(); !loaded)
         return fail({loaded.error()});
     if (operation != u"names"_s && operation != u"names-many"_s && operation != u"xname"_s) {
-        if (const auto opened = session.openFilesFolder(profileFolder); !opened.errors.isEmpty())
+        if (const auto opened = openProfile(state, profileFolder); !opened.errors.isEmpty())
             return fail(opened.errors);
-        session.loadSlot(slot);
+        state.select(slot);
     } else if (Status names = registry.loadSlotPresetNames(); !names) {
         return fail({names.error()});
     }
 
-    const BackupStamp started = localNow();
     // What the window settles before its dialogs: the slot as listed, and what a save writes into.
-    const auto listed = importer.listedSlot(operation == u"restore"_s);
-    const auto check = operation.startsWith(u"save"_s) ? std::optional(saver.checkSave(args.value(0))) : std::nullopt;
+    const auto listed = state.listedSlot(operation == u"restore"_s);
+    const auto check =
+        operation.startsWith(u"save"_s) ? std::optional(checkSave(saver, state, args.value(0))) : std::nullopt;
     [[maybe_unused]] const pid_t marker = ::getppid();
 
     if (check && !check->target)
@@ -84,14 +86,15 @@ int main(int argc, char** argv) {
     if ((operation == u"import"_s || operation == u"drop"_s || operation == u"restore"_s) && !listed)
         return fail({u"slot %1 cannot be imported into"_s.arg(slot)});
     if (operation == u"import"_s)
-        return fail(importer.importSlot(*listed, args.value(0), started).errors);
+        return fail(importer.importSlot(*listed, args.value(0)).errors);
     if (operation == u"drop"_s) {
-        if (Status droppable = importer.checkDrop(args.value(0), slot); !droppable)
-            return fail({droppable.error()});
-        return fail(importer.importDropped(*listed, args.value(0), started).errors);
+        const auto drop = importer.checkDrop({QUrl::fromLocalFile(args.value(0))}, slot);
+        if (!drop)
+            return fail({drop.error()});
+        return fail(importer.importDropped(*drop).errors);
     }
     if (operation == u"restore"_s)
-        return fail(importer.restoreBackup(*listed, args.value(0), started).errors);
+        return fail(importer.restoreBackup(*listed, args.value(0)).errors);
     if (operation == u"names"_s) {
         const Status recorded = registry.recordName(args.value(0), args.value(1));
         return fail(recorded ? QStringList() : QStringList{recorded.error()});

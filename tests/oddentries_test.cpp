@@ -1,10 +1,11 @@
 // Entries named like preset files that are not plain preset files: pipes, devices, huge sparse files, folders,
 // link loops. None may stop or freeze the program, and none may hide the other slots. Each case runs under a
 // watchdog, so a hang fails the suite instead of stalling it.
-#include "slots/session/profilesession.h"
+#include "slots/session/windowstate.h"
 #include "slots/writing/slotimporter.h"
 #include "slots/writing/slotsaver.h"
 #include "slots/writing/slotwriterules.h"
+#include "support/session.h"
 
 #include "formats/slotpresetfile.h"
 #include "slots/listing/slottable.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -38,8 +40,8 @@ class OddEntries : public ::testing::Test {
     PresetRegistry registry;
     UserDirPaths dirs;
     StartFolders folders{dirs};
-    ProfileSession session{profile, registry, folders};
-    SlotWriteRules rules{session, registry};
+    WindowState state{profile, registry, folders};
+    SlotWriteRules rules{state.profile(), registry};
     SlotSaver saver{rules, folders};
     SlotImporter importer{rules, folders};
 
@@ -60,8 +62,8 @@ TEST_F(OddEntries, scanShowsEachOddSlotAndGoesOnPastIt) {
     ASSERT_TRUE(QFile::link(folder, slot(u"06.bin"_s)));
     ASSERT_TRUE(QFile::link(u"/dev/urandom"_s, slot(u"07.bin"_s)));
     const Watchdog watchdog(20s, "opening a profile with odd slot entries");
-    const auto out = session.openFilesFolder(folder);
-    const QStringList lines = session.lines();
+    const auto out = openProfile(state, folder);
+    const QStringList lines = state.lines();
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[0], u"00 - CAR"_s);
     EXPECT_EQ(lines[1], u"01 - (unreadable: not a regular file)"_s);
@@ -76,12 +78,12 @@ TEST_F(OddEntries, scanShowsEachOddSlotAndGoesOnPastIt) {
     for (const char* name : {"01.bin", "02.bin", "03.bin", "05.bin", "06.bin", "07.bin"})
         EXPECT_TRUE(out.errors[0].contains(QString::fromLatin1(name))) << name;
     // An unreadable slot cannot be saved, imported into or restored.
-    session.loadSlot(1);
-    EXPECT_EQ(session.filledSelectedSlot(), nullptr);
-    EXPECT_FALSE(session.restoreAvailable());
+    state.select(1);
+    EXPECT_FALSE(state.editorEnabled());
+    EXPECT_FALSE(state.restoreEnabled());
     // A rescan after an operation tells the same slots no second time.
-    session.loadSlot(0);
-    const auto check = saver.checkSave(u"Again"_s);
+    state.select(0);
+    const auto check = checkSave(saver, state, u"Again"_s);
     ASSERT_TRUE(check.target) << check.refused.errors.join(u'\n');
     const auto saved = saver.saveSlot(*check.target);
     EXPECT_TRUE(saved.errors.isEmpty()) << saved.errors.join(u'\n');
@@ -95,7 +97,7 @@ TEST_F(OddEntries, hugeSparseSlotFileIsReadOnlyAsFarAsNeeded) {
     }
     const Watchdog watchdog(20s, "opening a profile with a 2 GiB slot file");
     const qint64 before = bytesReadSoFar();
-    const auto out = session.openFilesFolder(folder);
+    const auto out = openProfile(state, folder);
     if (before >= 0) {
         EXPECT_LT(bytesReadSoFar() - before, 1 << 20) << "the scan read far more than the 656 bytes it uses";
     }
@@ -104,8 +106,8 @@ TEST_F(OddEntries, hugeSparseSlotFileIsReadOnlyAsFarAsNeeded) {
 }
 
 TEST_F(OddEntries, importAndXnameToolRefuseWhatIsNotAPresetFile) {
-    ASSERT_TRUE(session.openFilesFolder(folder).errors.isEmpty());
-    session.loadSlot(0);
+    ASSERT_TRUE(openProfile(state, folder).errors.isEmpty());
+    state.select(0);
     fifo(cwd.file(u"pipe.bin"_s));
     ASSERT_TRUE(QFile::link(u"/dev/zero"_s, cwd.file(u"zero.bin"_s)));
     {
@@ -120,10 +122,10 @@ TEST_F(OddEntries, importAndXnameToolRefuseWhatIsNotAPresetFile) {
         {u"huge.bin"_s, u"larger than 16 MB"_s},
     };
     for (const auto& [name, reason] : cases) {
-        const auto out = importer.importSlot(*importer.listedSlot(), cwd.file(name), localNow());
+        const auto out = importer.importSlot(*state.listedSlot(), cwd.file(name));
         ASSERT_EQ(out.errors.size(), 1) << name;
         EXPECT_TRUE(out.errors[0].contains(reason)) << out.errors[0];
-        EXPECT_TRUE(importer.checkDrop(cwd.file(name), 0)); // refused by the import itself, as above
+        EXPECT_TRUE(importer.checkDrop({QUrl::fromLocalFile(cwd.file(name))}, 0)); // refused by the import itself
         const auto opened = xnametool::openSerPreset(cwd.file(name));
         ASSERT_FALSE(opened);
         EXPECT_TRUE(opened.error().contains(reason)) << opened.error();

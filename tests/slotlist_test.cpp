@@ -158,7 +158,7 @@ TEST_F(SlotList, openingAnotherFolderKeepsSelectionAndEditor) {
     EXPECT_EQ(lines(), (QStringList{u"00 - (empty)"_s, u"01 - (empty)"_s, u"02 - (empty)"_s, u"03 - (empty)"_s,
                                     u"04 - OTHER"_s}));
     EXPECT_EQ(selectedRow(), 3);
-    EXPECT_EQ(profile.selectedSlot, 3);
+    EXPECT_EQ(window->state().selectedRow(), 3);
     EXPECT_EQ(entry()->text(), u"field three"_s);
     // Slot 03 is empty now: the editor keeps its text, greyed, and nothing can act on the slot.
     EXPECT_FALSE(editorEnabled());
@@ -173,7 +173,8 @@ TEST_F(SlotList, folderWithFewerSlotsLeavesNoLineSelected) {
     openFolder(makeProfile(u"small"_s, {{u"00.bin"_s, presetBytes("ONE", "", 5)}}));
     EXPECT_EQ(lines(), QStringList{u"00 - ONE"_s});
     EXPECT_EQ(selectedRow(), -1);
-    EXPECT_EQ(profile.selectedSlot, 3);
+    // One selection: the window's state selects no slot either, so nothing reports on slot 3 any more.
+    EXPECT_EQ(window->state().selectedRow(), -1);
     EXPECT_EQ(entry()->text(), u"field three"_s);
     press(Qt::Key_S, Qt::ControlModifier); // slot 3 no longer exists: nothing happens
     EXPECT_TRUE(dialogs.errors().isEmpty());
@@ -285,7 +286,7 @@ TEST_F(OpeningAProfile, clearsWhatAKilledImportLeftAndNothingElse) {
 TEST_F(OpeningAProfile, largeNamesFileIsReadWhileTheListIsAlreadyShown) {
     // A names file beyond what is read at once, naming the slot's preset last.
     QByteArray text = "{\n";
-    for (int i = 0; text.size() <= ProfileSession::kNamesReadAtOnce; ++i)
+    for (int i = 0; text.size() <= NamesFreshness::kNamesReadAtOnce; ++i)
         text += "    \"" + QByteArray::number(i).rightJustified(32, '0') + "\": \"a name of a preset " +
                 QByteArray::number(i) + "\",\n";
     text += "    \"" + slotfile::fingerprint(gti).toLatin1() + "\": \"My GTI\"\n}";

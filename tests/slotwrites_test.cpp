@@ -1,10 +1,11 @@
 // The operations on an open profile, without a window: what each does to the files and what it tells.
-#include "slots/session/profilesession.h"
+#include "slots/session/windowstate.h"
 #include "slots/writing/namestools.h"
 #include "slots/writing/restorechoices.h"
 #include "slots/writing/slotimporter.h"
 #include "slots/writing/slotsaver.h"
 #include "slots/writing/slotwriterules.h"
+#include "support/session.h"
 
 #include "base/sharedlock.h"
 #include "formats/slotpresetfile.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -32,13 +34,13 @@ struct Window {
     PresetRegistry registry;
     UserDirPaths dirs;
     StartFolders folders{dirs};
-    ProfileSession session{profile, registry, folders};
-    SlotWriteRules rules{session, registry};
+    WindowState state{profile, registry, folders};
+    SlotWriteRules rules{state.profile(), registry};
     SlotSaver saver{rules, folders};
     SlotImporter importer{rules, folders};
-    NamesTools names{session, registry};
+    NamesTools names{state.profile(), registry};
 
-    std::optional<SaveTarget> target(const QString& name) { return saver.checkSave(name).target; }
+    std::optional<SaveTarget> target(const QString& name) { return checkSave(saver, state, name).target; }
     static OperationResult failed(const QString& why) {
         OperationResult out;
         out.errors.append(why);
@@ -47,7 +49,7 @@ struct Window {
     // Save slot and Save slot as as the window runs them, the user answering any question with `yes`.
     OperationResult save(const QString& name, bool yes = false) { return saveAs(name, {}, yes); }
     OperationResult saveAs(const QString& name, const QString& path, bool yes = false) {
-        const auto check = saver.checkSave(name);
+        const auto check = checkSave(saver, state, name);
         if (!check.target)
             return check.refused;
         const SaveTarget& target = *check.target;
@@ -56,12 +58,12 @@ struct Window {
         return path.isEmpty() ? saver.saveSlot(target) : saver.saveSlotAs(target, path);
     }
     OperationResult import(const QString& chosen, const BackupStamp& started) {
-        const auto listed = importer.listedSlot();
-        return listed ? importer.importSlot(*listed, chosen, started) : OperationResult{};
+        const auto listed = listedAt(state, started);
+        return listed ? importer.importSlot(*listed, chosen) : OperationResult{};
     }
     OperationResult restore(const QString& backup) {
-        const auto listed = importer.listedSlot(true);
-        return listed ? importer.restoreBackup(*listed, backup, localNow()) : OperationResult{};
+        const auto listed = state.listedSlot(true);
+        return listed ? importer.restoreBackup(*listed, backup) : OperationResult{};
     }
 };
 
@@ -95,26 +97,26 @@ class Operations : public ::testing::Test {
     }
     // Opens the profile in `window` and selects line `row`.
     static void openAndSelect(Window& window, const QString& folder, int row) {
-        expectNoErrors(window.session.openFilesFolder(folder));
-        window.session.loadSlot(row);
+        expectNoErrors(openProfile(window.state, folder));
+        window.state.select(row);
     }
 };
 
 TEST_F(Operations, openListsTheSlotsAndRemembersTheFolder) {
-    const auto out = a.session.openFilesFolder(folder);
+    const auto out = openProfile(a.state, folder);
     expectNoErrors(out);
     EXPECT_TRUE(out.folderOpened && out.listChanged);
-    EXPECT_EQ(a.session.lines(), (QStringList{u"00 - VAN"_s, u"01 - (empty)"_s, u"02 - (empty)"_s, u"03 - GTI"_s}));
+    EXPECT_EQ(a.state.lines(), (QStringList{u"00 - VAN"_s, u"01 - (empty)"_s, u"02 - (empty)"_s, u"03 - GTI"_s}));
     EXPECT_EQ(a.dirs.value(UserDirPaths::kOpenProfileDir), folder);
-    EXPECT_EQ(a.session.openFilesFolder(QString()).listChanged, false); // a cancelled chooser
+    EXPECT_EQ(openProfile(a.state, QString()).listChanged, false); // a cancelled chooser
 }
 
 TEST_F(Operations, choosingThePresetsFolderItselfOpensItsProfile) {
-    const auto out = a.session.openFilesFolder(folder + u"/Presets"_s);
+    const auto out = openProfile(a.state, folder + u"/Presets"_s);
     expectNoErrors(out);
     EXPECT_EQ(a.profile.openFolderPath, folder);
     EXPECT_TRUE(out.status.contains(u"the profile folder that holds the chosen \"Presets\" folder"_s)) << out.status;
-    EXPECT_EQ(a.session.lines().size(), 4);
+    EXPECT_EQ(a.state.lines().size(), 4);
 }
 
 TEST_F(Operations, saveSlotWritesTheNameRecordsItAndShowsIt) {
@@ -122,7 +124,7 @@ TEST_F(Operations, saveSlotWritesTheNameRecordsItAndShowsIt) {
     const auto out = a.save(u"Zed"_s);
     expectNoErrors(out);
     EXPECT_EQ(readFile(slot(u"03.bin"_s)), withNameField(gti, "Zed"));
-    EXPECT_EQ(a.session.lines()[3], u"03 - GTI (Zed)"_s);
+    EXPECT_EQ(a.state.lines()[3], u"03 - GTI (Zed)"_s);
     EXPECT_TRUE(out.listChanged && out.editorReload);
     EXPECT_EQ(out.status, u"Slot 3 saved"_s);
 }
@@ -138,7 +140,7 @@ TEST_F(Operations, nameThatCannotBeRecordedStillLeavesTheListTrueToTheFiles) {
         EXPECT_TRUE(out.listChanged && out.editorReload);
         EXPECT_TRUE(out.status.isEmpty());
         // The list shows the slot as its file and the names in memory now have it.
-        EXPECT_EQ(a.session.lines()[3], u"03 - GTI (%1)"_s.arg(name));
+        EXPECT_EQ(a.state.lines()[3], u"03 - GTI (%1)"_s.arg(name));
     }
     EXPECT_EQ(readFile(slot(u"03.bin"_s)), withNameField(gti, "Zed"));
 }
@@ -151,8 +153,13 @@ TEST_F(Operations, saveIntoASlotHoldingAnotherPresetAsksFirst) {
     for (const bool saveAs : {false, true}) {
         put(u"03.bin"_s, gti);
         openAndSelect(a, folder, 3);
+        a.state.userTyped(u"Fresh"_s);
         put(u"03.bin"_s, fresh);
         setModified(slot(u"03.bin"_s), QDateTime::currentDateTime().addSecs(-5)); // whole: written a while ago
+        // The list follows the game's write, as the watch tells it.
+        FolderChanges changes;
+        changes.presetsNames = {u"03.bin"_s};
+        a.state.follow(changes);
         const auto target = a.target(u"Fresh"_s);
         ASSERT_TRUE(target);
         // The second time round the game's preset has the name the first gave it.
@@ -182,12 +189,15 @@ TEST_F(Operations, saveIntoASlotThatChangedSinceTheCheckWritesNothingAndSaysWhat
         ASSERT_EQ(out.errors.size(), 1);
         EXPECT_EQ(out.errors[0], u"Slot 3 changed on disk since it was listed: it now holds GTI (from the game). "
                                  u"Nothing was written; the list now shows the slot as it is."_s);
-        EXPECT_TRUE(out.listChanged && out.editorReload);
+        EXPECT_TRUE(out.listChanged);
+        // Nothing was typed: once the result is in, the editor shows the slot as it is now.
+        a.state.apply(out);
+        EXPECT_EQ(a.state.editorText(), u"from the game"_s);
         EXPECT_EQ(readFile(slot(u"03.bin"_s)), fresh);
         EXPECT_FALSE(QFileInfo::exists(cwd.file(u"copy.bin"_s)));
         EXPECT_EQ(a.registry.lookup(slotfile::fingerprint(gti)), u"My old tune"_s);
         EXPECT_EQ(a.registry.lookup(slotfile::fingerprint(fresh)), std::nullopt);
-        EXPECT_EQ(a.session.loadSlot(3).text, u"from the game"_s); // the table was read again
+        EXPECT_EQ(loadSlot(a.state, 3), u"from the game"_s); // the table was read again
     }
 }
 
@@ -236,7 +246,7 @@ TEST_F(Operations, importKeepsTheReplacedFileAndTheSlotsSpelling) {
     EXPECT_EQ(readFile(slot(u"03.BIN"_s)), chosen);
     EXPECT_EQ(readFile(slot(u"03_2024-11-05 09-03-27.081500.bak"_s)), gti);
     EXPECT_EQ(QDir(folder + u"/Presets"_s).entryList({u"03.*"_s}), QStringList{u"03.BIN"_s});
-    EXPECT_EQ(a.session.lines()[3], u"03 - GTI (new)"_s);
+    EXPECT_EQ(a.state.lines()[3], u"03 - GTI (new)"_s);
     EXPECT_EQ(a.dirs.value(UserDirPaths::kImportSlotDir), cwd.path());
 }
 
@@ -250,15 +260,15 @@ TEST_F(Operations, importIntoASlotWhoseFileVanishedIsRefused) {
     EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 has no preset file any more"_s)) << out.errors[0];
     EXPECT_FALSE(QFileInfo::exists(slot(u"03.bin"_s)));
     EXPECT_TRUE(backups().isEmpty());
-    EXPECT_EQ(a.session.lines()[3], u"03 - (empty)"_s);
+    EXPECT_EQ(a.state.lines()[3], u"03 - (empty)"_s);
 }
 
 TEST_F(Operations, slotThatLostItsFileCanBeRestoredFromItsBackups) {
     put(u"05_2024-01-01 10-00-00.bak"_s, presetBytes("GTI", "kept", 5));
     openAndSelect(a, folder, 5);
-    EXPECT_EQ(a.session.lines()[5], u"05 - (empty)"_s);
-    EXPECT_EQ(a.session.filledSelectedSlot(), nullptr);
-    ASSERT_TRUE(a.session.restoreAvailable());
+    EXPECT_EQ(a.state.lines()[5], u"05 - (empty)"_s);
+    EXPECT_FALSE(a.state.editorEnabled());
+    ASSERT_TRUE(a.state.restoreEnabled());
     auto choices = RestoreChoices::list(a.profile, 5);
     ASSERT_TRUE(choices && choices->size() == 1);
     choices.value().readMore(10);
@@ -267,7 +277,7 @@ TEST_F(Operations, slotThatLostItsFileCanBeRestoredFromItsBackups) {
     expectNoErrors(out);
     EXPECT_EQ(readFile(slot(u"05.bin"_s)), presetBytes("GTI", "kept", 5));
     EXPECT_EQ(backups(u"05"_s).size(), 1); // nothing to keep: no new backup
-    EXPECT_EQ(a.session.lines()[5], u"05 - GTI (kept)"_s);
+    EXPECT_EQ(a.state.lines()[5], u"05 - GTI (kept)"_s);
     EXPECT_TRUE(out.status.endsWith(u" restored to slot 5"_s));
 }
 
@@ -316,18 +326,21 @@ TEST_F(Operations, copyStartedElsewhereHoldingTheProfileStopsASlotWrite) {
 }
 
 TEST_F(Operations, dropChecksSayWhyAndChangeNothing) {
-    QDir().mkdir(slot(u"05.bin"_s));                               // a folder named like slot 5's file
-    ASSERT_EQ(a.session.openFilesFolder(folder).errors.size(), 1); // the box naming the unreadable entry
+    QDir().mkdir(slot(u"05.bin"_s));                          // a folder named like slot 5's file
+    ASSERT_EQ(openProfile(a.state, folder).errors.size(), 1); // the box naming the unreadable entry
     QDir().mkdir(cwd.file(u"afolder"_s));
     writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "new", 4));
-    EXPECT_TRUE(a.importer.checkDrop(cwd.file(u"afolder"_s), 3).error().contains(u"is a folder"_s));
-    EXPECT_EQ(a.importer.checkDrop(cwd.file(u"pick.bin"_s), -1).error(),
+    EXPECT_TRUE(
+        a.importer.checkDrop({QUrl::fromLocalFile(cwd.file(u"afolder"_s))}, 3).error().contains(u"is a folder"_s));
+    EXPECT_EQ(a.importer.checkDrop({QUrl::fromLocalFile(cwd.file(u"pick.bin"_s))}, -1).error(),
               u"Drop the preset file on the line of the slot it is for."_s);
-    EXPECT_TRUE(a.importer.checkDrop(cwd.file(u"pick.bin"_s), 1).error().startsWith(u"Slot 1 is empty."_s));
+    EXPECT_TRUE(a.importer.checkDrop({QUrl::fromLocalFile(cwd.file(u"pick.bin"_s))}, 1)
+                    .error()
+                    .startsWith(u"Slot 1 is empty."_s));
     // A line that cannot be read says so, not that the slot is empty.
-    EXPECT_EQ(a.importer.checkDrop(cwd.file(u"pick.bin"_s), 5).error(),
+    EXPECT_EQ(a.importer.checkDrop({QUrl::fromLocalFile(cwd.file(u"pick.bin"_s))}, 5).error(),
               u"Slot 5 cannot be read (05.bin: Is a directory), so nothing can be imported into it."_s);
-    EXPECT_TRUE(a.importer.checkDrop(cwd.file(u"pick.bin"_s), 3));
+    EXPECT_TRUE(a.importer.checkDrop({QUrl::fromLocalFile(cwd.file(u"pick.bin"_s))}, 3));
 }
 
 } // namespace
@@ -339,7 +352,7 @@ TEST_F(Operations, mergedNamesAddWhatIsMissingAndKeepEveryNameTheUserHas) {
     const QString stock = u"fae6f5587feb39f55be72ad7db315acd"_s; // M3GTRCAREERSTART
     const QString mine = slotfile::fingerprint(gti), fresh = QString(32, u'f');
     ASSERT_TRUE(a.registry.recordName(mine, u"My GTI"_s));
-    expectNoErrors(a.session.openFilesFolder(folder));
+    expectNoErrors(openProfile(a.state, folder));
     writeFile(cwd.file(u"friend.txt"_s), "{\n    \"" + mine.toLatin1() + "\": \"Friend's GTI\",\n    \"" +
                                              fresh.toLatin1() + "\": \"Friend's new one\",\n    \"" + stock.toLatin1() +
                                              "\": \"renamed stock\",\n    \"not a key\": \"x\",\n"

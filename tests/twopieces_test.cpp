@@ -3,7 +3,7 @@
 // preset: neither when the first piece is already there, nor when the second piece lands while the name is being
 // written (the save's fsync is held back by strace, so that the game's writer process writes in between).
 #include "formats/slotpresetfile.h"
-#include "slots/session/profilesession.h"
+#include "slots/session/windowstate.h"
 #include "slots/writing/slotimporter.h"
 #include "slots/writing/slotsaver.h"
 #include "slots/writing/slotwriterules.h"
@@ -11,6 +11,7 @@
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"
 #include "support/fixtures.h"
+#include "support/session.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -70,12 +71,12 @@ TEST_F(TwoPieces, saveWritesNoNameIntoAPresetWhoseFirstPieceIsThere) {
     PresetRegistry registry(at(u"work/Slotmark_userPresets.txt"_s));
     UserDirPaths dirs(at(u"work/Slotmark_userDirPaths.txt"_s));
     StartFolders folders(dirs);
-    ProfileSession session(profile, registry, folders);
-    SlotWriteRules rules(session, registry);
+    WindowState state(profile, registry, folders);
+    SlotWriteRules rules(state.profile(), registry);
     SlotSaver saver(rules, folders);
     SlotImporter importer(rules, folders);
-    ASSERT_TRUE(session.openFilesFolder(at(u"profile"_s)).errors.isEmpty());
-    session.loadSlot(3);
+    ASSERT_TRUE(openProfile(state, at(u"profile"_s)).errors.isEmpty());
+    state.select(3);
 
     writeFile(at(u"first.piece"_s), fresh.left(72));
     writeFile(at(u"second.piece"_s), fresh.mid(72));
@@ -85,7 +86,7 @@ TEST_F(TwoPieces, saveWritesNoNameIntoAPresetWhoseFirstPieceIsThere) {
                          u"dd of=\"$1\" bs=72 seek=1 conv=notrunc status=none < \"$3\""_s,
                          u"game"_s, slot(), at(u"first.piece"_s), at(u"second.piece"_s)});
     ASSERT_TRUE(game.waitForReadyRead(30000)); // "first": the first piece is written, the game pauses
-    const auto check = saver.checkSave(u"Mine"_s);
+    const auto check = checkSave(saver, state, u"Mine"_s);
     if (check.target)
         EXPECT_FALSE(saver.saveSlot(*check.target).errors.isEmpty());
     else

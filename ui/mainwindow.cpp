@@ -84,9 +84,10 @@ QPushButton* tabButton(QWidget* parent, const QString& name, const QString& text
 
 MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirPaths& dirs, Dialogs& dialogs,
                        QWidget* parent)
-    : QWidget(parent), m_folders(dirs), m_session(profile, registry, m_folders), m_rules(m_session, registry),
-      m_saver(m_rules, m_folders), m_importer(m_rules, m_folders), m_names(m_session, registry), m_dialogs(dialogs),
-      m_watch(new FolderWatch(this)), m_follower(new ChangeFollower(*m_watch, &ChangeFollower::steadyNow, this)) {
+    : QWidget(parent), m_folders(dirs), m_state(profile, registry, m_folders), m_rules(m_state.profile(), registry),
+      m_saver(m_rules, m_folders), m_importer(m_rules, m_folders), m_names(m_state.profile(), registry),
+      m_dialogs(dialogs), m_watch(new FolderWatch(this)),
+      m_follower(new ChangeFollower(*m_watch, &ChangeFollower::steadyNow, this)) {
     setObjectName(u"mainWindow"_s);
     setWindowTitle(tr("Slotmark"));
     setMinimumSize(425, 300);
@@ -96,8 +97,10 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     buildControls();
     m_profileMenu = new ProfileMenu(dirs, m_openBtn);
     connect(m_profileMenu, &ProfileMenu::profileChosen, this, [this](const QString& path) {
-        const auto hold = m_follower->hold();
-        present(m_session.openFilesFolder(path));
+        if (busy())
+            return;
+        const auto run = running();
+        present(m_state.open(path));
     });
     bindShortcuts();
     // 425 x 300, or more where the language's texts need it, so that no text is cut at the smallest size.
@@ -107,12 +110,11 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     // Waiting for another window's lock: a busy pointer and a word on the status line, and the window is drawn.
     SharedLock::setWaitObserver([this](bool waiting) { showLockWait(waiting); });
     // Names read in the background are taken in as a change would be: once nothing holds.
-    m_session.setNamesArrived([this](Status loaded) { m_follower->namesLoaded(std::move(loaded)); });
-    connect(m_follower, &ChangeFollower::ripe, this, [this](const FolderChanges& changes) {
-        const FollowResult result = m_session.follow(changes);
-        if (result.stopWatching)
-            m_follower->stop();
-        presentFollowed(result);
+    m_state.names().setArrived([this](Status loaded) { m_follower->namesLoaded(std::move(loaded)); });
+    connect(m_follower, &ChangeFollower::ripe, this, &MainWindow::follow);
+    connect(m_messageBar, &MessageBar::closed, this, [this](const QString& topic) {
+        m_state.dismiss(topic);
+        m_barDrawn.remove(topic);
     });
 }
 
@@ -120,18 +122,29 @@ MainWindow::~MainWindow() {
     SharedLock::setWaitObserver({});
 }
 
+MainWindow::Running::Running(MainWindow* window) : m_window(window), m_hold(window->m_follower->hold()) {
+    ++m_window->m_running;
+}
+
+MainWindow::Running::~Running() {
+    // Files dropped meanwhile are imported once control is back in the event loop, after this handler has shown
+    // its result (and after the change follower, whose hold ends with this).
+    if (--m_window->m_running == 0 && !m_window->m_drops.empty())
+        QTimer::singleShot(0, m_window, &MainWindow::importDrops);
+}
+
 void MainWindow::showLockWait(bool waiting) {
-    if (waiting && !m_waitingForLock) {
-        m_waitingForLock = true;
-        m_statusBeforeWait = m_statusLabel->text();
+    const bool wasWaiting = !m_state.waitWord().isEmpty();
+    if (waiting && !wasWaiting) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_statusLabel->setText(tr("Waiting for another Slotmark window..."));
-    } else if (!waiting && m_waitingForLock) {
-        m_waitingForLock = false;
+        m_state.setWaitWord(tr("Waiting for another Slotmark window..."));
+    } else if (!waiting && wasWaiting) {
         QApplication::restoreOverrideCursor();
-        m_statusLabel->setText(m_statusBeforeWait);
+        m_state.setWaitWord(QString());
     }
-    // Drawn while it waits; the user's input waits with the operation, and the change follower is held.
+    drawStatus();
+    // Drawn while it waits; the user's input waits with the operation, the change follower is held, and a file
+    // dropped meanwhile waits for the operation to end.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -264,7 +277,9 @@ void MainWindow::buildControls() {
     editor->addWidget(m_restoreBtn, 6, 0);
     editor->setColumnStretch(1, 1);
     editor->setRowStretch(7, 1);
-    setNameEditorEnabled(false);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_nameLbl, m_nameEntry, m_saveBtn, m_saveAsBtn, m_importBtn, m_restoreBtn})
+        control->setEnabled(false);
     connect(m_saveBtn, &QPushButton::clicked, this, &MainWindow::saveSlot);
     connect(m_saveAsBtn, &QPushButton::clicked, this, &MainWindow::saveSlotAs);
     connect(m_importBtn, &QPushButton::clicked, this, &MainWindow::importSlot);
@@ -285,7 +300,7 @@ void MainWindow::buildControls() {
 
     attachNameEntryRule(m_nameEntry);
     // From the first key the user types, the text stays with the preset it was typed for.
-    connect(m_nameEntry, &QLineEdit::textEdited, this, [this] { m_session.editor().userTyped(); });
+    connect(m_nameEntry, &QLineEdit::textEdited, this, [this](const QString& text) { m_state.userTyped(text); });
     for (QWidget* control : std::initializer_list<QWidget*>{m_openBtn, m_reloadBtn, m_toolsBtn, m_saveBtn, m_saveAsBtn,
                                                             m_importBtn, m_restoreBtn})
         control->installEventFilter(tip);
@@ -322,84 +337,89 @@ void MainWindow::bindShortcuts() {
 // Showing what happened
 
 void MainWindow::present(const OperationResult& result) {
-    if (result.folderOpened) {
-        openFilesFolderLabel();
-        m_presetList->setEnabled(true);
-        m_reloadBtn->setEnabled(true);
-        // The open told the folder's problems in a box; what the bar said of the last folder is over.
-        m_messageBar->clear();
-        m_follower->followProfile(presetsFolder(m_session.profile().openFolderPath), m_session.registry().filePath());
-    }
-    if (result.listChanged)
-        replaceSlotLines(m_session.lines());
-    if (result.scanFailed) {
-        // No line may stay selected, so no operation can act on a file its line does not describe.
-        const QSignalBlocker blocker(m_presetList->selectionModel());
-        m_presetList->selectionModel()->clear();
-        setEntryTextUnchecked(m_nameEntry, QString());
-    } else if (result.editorReload) {
-        loadSlot();
-    }
-    refreshEditorState();
-    for (const BarMessage& message : result.messages)
-        m_messageBar->post(message);
+    m_state.apply(result);
+    if (result.folderOpened)
+        m_follower->followProfile(presetsFolder(m_state.profile().state().openFolderPath),
+                                  m_state.profile().registry().filePath());
+    draw();
     for (const QString& error : result.errors)
         showError(error);
     if (!result.notice.isEmpty())
         m_dialogs.information(this, result.noticeTitle, result.notice);
     if (!result.status.isEmpty())
-        showStatus(result.status);
+        startStatusTimer();
 }
 
-void MainWindow::presentFollowed(const FollowResult& result) {
-    if (result.listChanged)
-        replaceSlotLines(m_session.lines());
-    if (result.editorReload)
-        loadSlot();
-    refreshEditorState();
-    for (const BarMessage& message : result.messages)
-        m_messageBar->post(message);
+void MainWindow::follow(const FolderChanges& changes) {
+    const FollowResult result = m_state.follow(changes);
+    if (result.stopWatching)
+        m_follower->stop();
+    draw();
     if (!result.status.isEmpty())
-        showStatus(result.status);
+        startStatusTimer();
 }
 
-void MainWindow::refreshEditorState() {
-    const bool lineSelected = selectedRow() >= 0;
-    setNameEditorEnabled(lineSelected && m_session.filledSelectedSlot() != nullptr);
-    m_restoreBtn->setEnabled(lineSelected && m_session.restoreAvailable());
+void MainWindow::draw() {
+    const bool open = m_state.profile().isOpen();
+    m_presetList->setEnabled(open);
+    m_reloadBtn->setEnabled(open);
+    openFilesFolderLabel();
+    drawLines();
+    // The editor shows the state's text; what the user typed is the state's text already, and stays (greyed when
+    // its slot went).
+    if (m_nameEntry->text() != m_state.editorText())
+        setEntryTextUnchecked(m_nameEntry, m_state.editorText());
+    const bool editor = m_state.editorEnabled();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_nameLbl, m_nameEntry, m_saveBtn, m_saveAsBtn, m_importBtn})
+        control->setEnabled(editor);
+    m_restoreBtn->setEnabled(m_state.restoreEnabled());
+    drawBar();
+    drawStatus();
+}
+
+void MainWindow::drawLines() {
+    // Rows that stay keep their place, so the scroll position stays, and no selection event reaches loadSlot.
+    QItemSelectionModel* selection = m_presetList->selectionModel();
+    const QSignalBlocker blocker(selection);
+    m_presetLines->replaceLines(m_state.lines());
+    const int row = m_state.selectedRow();
+    if (row == viewRow())
+        return;
+    if (row >= 0 && row < m_presetLines->rowCount())
+        selection->setCurrentIndex(m_presetLines->index(row), QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
+}
+
+void MainWindow::drawBar() {
+    QHash<QString, QString> shown;
+    for (const BarMessage& message : m_state.bar()) {
+        shown.insert(message.topic, message.text);
+        if (m_barDrawn.value(message.topic) != message.text)
+            m_messageBar->post(message);
+    }
+    for (auto it = m_barDrawn.cbegin(); it != m_barDrawn.cend(); ++it)
+        if (!shown.contains(it.key()))
+            m_messageBar->post({it.key(), QString()});
+    m_barDrawn = shown;
+}
+
+void MainWindow::drawStatus() {
+    // A wait is said over the message; the message is back once the wait is over (or "Ready", if its time is up).
+    if (!m_state.waitWord().isEmpty())
+        m_statusLabel->setText(m_state.waitWord());
+    else
+        m_statusLabel->setText(m_state.status().isEmpty() ? tr("Ready") : m_state.status());
 }
 
 bool MainWindow::confirmTarget(const SaveTarget& target, const QString& title) {
     return target.question.isEmpty() || m_dialogs.question(this, title, target.question, tr("&Save"));
 }
 
-void MainWindow::replaceSlotLines(const QStringList& lines) {
-    // Rows that stay keep their place, so the selected position and the scroll position stay, and no selection
-    // event reaches loadSlot.
-    QItemSelectionModel* selection = m_presetList->selectionModel();
-    const QSignalBlocker blocker(selection);
-    const int row = selectedRow();
-    m_presetLines->replaceLines(lines);
-    // Removing the selected line would make Qt select a neighbour; a position past the end selects nothing.
-    if (row >= 0 && row < lines.size())
-        selection->setCurrentIndex(m_presetLines->index(row), QItemSelectionModel::ClearAndSelect);
-    else
-        selection->clear();
-}
-
-int MainWindow::selectedRow() const {
+int MainWindow::viewRow() const {
     const QModelIndexList selected = m_presetList->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.constFirst().row();
-}
-
-void MainWindow::setNameEditorEnabled(bool enabled) {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_nameLbl, m_nameEntry, m_saveBtn, m_saveAsBtn, m_importBtn})
-        control->setEnabled(enabled);
-}
-
-bool MainWindow::slotOperationAvailable() const {
-    return m_nameEntry->isEnabled() && m_session.filledSelectedSlot() != nullptr;
 }
 
 void MainWindow::showError(const QString& text) {
@@ -407,15 +427,21 @@ void MainWindow::showError(const QString& text) {
 }
 
 void MainWindow::openFilesFolderLabel() {
-    m_folderLabel->setText(displayPath(m_session.profile().openFolderPath, kFolderLabelThreshold));
+    m_folderLabel->setText(displayPath(m_state.profile().state().openFolderPath, kFolderLabelThreshold));
 }
 
 void MainWindow::resetStatusLabel() {
-    m_statusLabel->setText(tr("Ready"));
+    m_state.setStatus(QString());
+    drawStatus();
 }
 
 void MainWindow::showStatus(const QString& message) {
-    m_statusLabel->setText(message);
+    m_state.setStatus(message);
+    drawStatus();
+    startStatusTimer();
+}
+
+void MainWindow::startStatusTimer() {
     // Every message has its own timer; none is cancelled, so an earlier one may bring "Ready" back early.
     auto* timer = new QTimer(m_statusLabel);
     timer->setObjectName(u"statusTimer"_s);
@@ -436,7 +462,8 @@ void MainWindow::tellWhereFilesAreKept(const QString& startFolder, const QString
 }
 
 void MainWindow::showBarMessage(const BarMessage& message) {
-    m_messageBar->post(message);
+    m_state.post(message);
+    drawBar();
 }
 
 void MainWindow::reportUnusableDirPathsFile(const QString& reason) {
@@ -447,33 +474,35 @@ void MainWindow::reportUnusableDirPathsFile(const QString& reason) {
 // Handlers
 
 void MainWindow::openFilesFolder() {
-    const auto hold = m_follower->hold();
+    if (busy())
+        return;
+    const auto run = running();
     QString start = m_folders.startFolder(UserDirPaths::kOpenProfileDir);
     if (start.isEmpty())
         start = m_profileMenu->gameFolder();
-    present(m_session.openFilesFolder(m_dialogs.chooseDirectory(this, tr("Choose profile folder"), start)));
+    present(m_state.open(m_dialogs.chooseDirectory(this, tr("Choose profile folder"), start)));
 }
 
 void MainWindow::reloadFilesFolder() {
-    const auto hold = m_follower->hold();
-    present(m_session.reloadFilesFolder());
+    if (busy())
+        return;
+    const auto run = running();
+    present(m_state.reload());
 }
 
 void MainWindow::loadSlot() {
-    const int row = selectedRow();
-    if (row < 0)
-        return;
-    const ProfileSession::EditorLoad load = m_session.loadSlot(row);
-    setNameEditorEnabled(load.enabled);
-    setEntryTextUnchecked(m_nameEntry, load.text);
-    m_restoreBtn->setEnabled(m_session.restoreAvailable());
+    m_state.select(viewRow());
+    draw();
 }
 
 void MainWindow::saveSlot() {
-    if (!slotOperationAvailable())
+    const auto bound = m_state.boundPreset();
+    if (!bound)
         return;
-    const auto hold = m_follower->hold();
-    const SlotSaver::SaveCheck check = m_saver.checkSave(m_nameEntry->text());
+    if (busy())
+        return;
+    const auto run = running();
+    const SlotSaver::SaveCheck check = m_saver.checkSave(*bound, m_state.editorText());
     if (!check.target) {
         present(check.refused);
         return;
@@ -483,11 +512,14 @@ void MainWindow::saveSlot() {
 }
 
 void MainWindow::saveSlotAs() {
-    if (!slotOperationAvailable())
+    const auto bound = m_state.boundPreset();
+    if (!bound)
         return;
-    const auto hold = m_follower->hold();
+    if (busy())
+        return;
+    const auto run = running();
     // What the copy is made of is settled before any dialog: nothing the game writes meanwhile changes it.
-    const SlotSaver::SaveCheck check = m_saver.checkSave(m_nameEntry->text());
+    const SlotSaver::SaveCheck check = m_saver.checkSave(*bound, m_state.editorText());
     if (!check.target) {
         present(check.refused);
         return;
@@ -502,30 +534,28 @@ void MainWindow::saveSlotAs() {
 }
 
 void MainWindow::importSlot() {
-    // The backup's time stamp tells when the import was started.
-    const BackupStamp started = localNow();
-    if (!slotOperationAvailable())
-        return;
-    const auto hold = m_follower->hold();
-    const auto listed = m_importer.listedSlot();
+    // Taken now: the backup's time stamp tells when the import was started.
+    const auto listed = m_state.listedSlot();
     if (!listed)
         return;
+    if (busy())
+        return;
+    const auto run = running();
     const QString chosen = m_dialogs.openFile(this, tr("Import preset"), FileFilters::importPreset(),
                                               m_folders.startFolder(UserDirPaths::kImportSlotDir));
     if (!chosen.isEmpty())
-        present(m_importer.importSlot(*listed, chosen, started));
+        present(m_importer.importSlot(*listed, chosen));
 }
 
 void MainWindow::restoreBackup() {
-    // The new backup's time stamp tells when the restore was started, as for an import.
-    const BackupStamp started = localNow();
-    if (!m_restoreBtn->isEnabled())
-        return;
-    const auto hold = m_follower->hold();
-    const auto listed = m_importer.listedSlot(true);
+    // Taken now: the new backup's time stamp tells when the restore was started, as for an import.
+    const auto listed = m_state.listedSlot(true);
     if (!listed)
         return;
-    auto backups = RestoreChoices::list(m_session.profile(), listed->slot);
+    if (busy())
+        return;
+    const auto run = running();
+    auto backups = RestoreChoices::list(m_state.profile().state(), listed->slot);
     if (!backups) {
         showError(backups.error());
         return;
@@ -537,20 +567,24 @@ void MainWindow::restoreBackup() {
                                   .arg(listed->slot));
         return;
     }
-    RestoreDialog dialog(
-        listed->slot, std::move(backups.value()), [this](QByteArrayView head) { return m_session.presetName(head); },
-        this);
-    m_dialogs.runModal(dialog);
-    const QString chosen = dialog.chosenPath();
-    if (dialog.result() == QDialog::Accepted && !chosen.isEmpty())
-        present(m_importer.restoreBackup(*listed, chosen, started));
+    QString chosen;
+    {
+        const PresetRegistry& registry = m_state.profile().registry();
+        RestoreDialog dialog(
+            listed->slot, std::move(backups.value()),
+            [&registry](QByteArrayView head) { return presetName(registry, head); }, this);
+        m_dialogs.runModal(dialog);
+        if (dialog.result() == QDialog::Accepted)
+            chosen = dialog.chosenPath();
+    }
+    if (!chosen.isEmpty())
+        present(m_importer.restoreBackup(*listed, chosen));
 }
 
 void MainWindow::changeSerPresetXname() {
-    // The dialog is modal; this also keeps a second start out while it is open.
-    if (m_xnameToolRunning)
+    if (busy())
         return;
-    const auto hold = m_follower->hold();
+    const auto run = running();
     // The XNAME tool works on any file, anywhere: its dialogs open where the system opens them.
     const QString path =
         m_dialogs.openFile(this, tr("Open your serialized preset"), FileFilters::serializedPreset(), QString());
@@ -561,22 +595,24 @@ void MainWindow::changeSerPresetXname() {
         showError(parsed.error());
         return;
     }
-    m_xnameToolRunning = true;
     XnameDialog dialog(path, std::move(parsed.value()), m_dialogs, this);
     m_dialogs.runModal(dialog);
-    m_xnameToolRunning = false;
 }
 
 void MainWindow::mergeNamesFromFile() {
-    const auto hold = m_follower->hold();
+    if (busy())
+        return;
+    const auto run = running();
     const QString path = m_dialogs.openFile(this, tr("Merge names from file"), FileFilters::namesFile(), QString());
     present(m_names.mergeNamesFrom(path));
 }
 
 void MainWindow::exportNames() {
-    const auto hold = m_follower->hold();
+    if (busy())
+        return;
+    const auto run = running();
     const QString target = m_dialogs.saveFile(this, tr("Export names"), FileFilters::namesFile(),
-                                              u"Slotmark_userPresets.txt"_s, u"txt"_s, QString());
+                                              PresetRegistry::kFileName, u"txt"_s, QString());
     present(m_names.exportNames(target));
 }
 
@@ -585,7 +621,9 @@ void MainWindow::toolsMenuKbind() {
 }
 
 void MainWindow::aboutDlg() {
-    const auto hold = m_follower->hold();
+    if (busy())
+        return;
+    const auto run = running();
     m_dialogs.information(this, tr("About Slotmark"),
                           tr("Slotmark v%1 \n"
                              "Tags, saves, exports and imports the car presets in the slots of an NFSMW profile.\n"
@@ -612,7 +650,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QModelIndex index = m_presetList->indexAt(drop->position().toPoint());
         drop->acceptProposedAction();
-        importDroppedFiles(drop->mimeData()->urls(), index.isValid() ? index.row() : -1);
+        takeDrop(drop->mimeData()->urls(), index.isValid() ? index.row() : -1);
         return true;
     }
     default:
@@ -620,26 +658,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void MainWindow::importDroppedFiles(const QList<QUrl>& urls, int row) {
-    const BackupStamp started = localNow();
-    const auto hold = m_follower->hold();
-    if (urls.size() != 1) {
-        showError(tr("%1 files were dropped. Drop one preset file at a time on the slot it is for.").arg(urls.size()));
-        return;
+void MainWindow::takeDrop(const QList<QUrl>& urls, int row) {
+    // Taken now, with the slot as its line shows it and the moment of the drop; imported after the platform's drop
+    // call has returned (the program the file was dragged from goes on at once), never inside another handler.
+    m_drops.push_back(m_importer.checkDrop(urls, row));
+    if (m_running == 0)
+        QTimer::singleShot(0, this, &MainWindow::importDrops);
+}
+
+void MainWindow::importDrops() {
+    while (!m_drops.empty() && m_running == 0) {
+        const Result<SlotImporter::Drop> drop = std::move(m_drops.front());
+        m_drops.pop_front();
+        const auto run = running();
+        if (!drop)
+            showError(drop.error());
+        else
+            present(m_importer.importDropped(*drop));
     }
-    const QString path = urls.constFirst().toLocalFile();
-    if (path.isEmpty()) {
-        showError(tr("Only a file on this computer can be imported; %1 is not one.")
-                      .arg(urls.constFirst().toDisplayString()));
-        return;
-    }
-    if (Status droppable = m_importer.checkDrop(path, row); !droppable) {
-        showError(droppable.error());
-        return;
-    }
-    // As a click on the line would: the slot is loaded into the name editor.
-    m_presetList->selectionModel()->setCurrentIndex(m_presetLines->index(row), QItemSelectionModel::ClearAndSelect);
-    const auto listed = m_importer.listedSlot();
-    if (slotOperationAvailable() && listed)
-        present(m_importer.importDropped(*listed, path, started));
 }

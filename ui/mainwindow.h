@@ -1,15 +1,18 @@
 #pragma once
 
-#include "slots/session/profilesession.h"
+#include "slots/following/changefollower.h"
+#include "slots/session/windowstate.h"
 #include "slots/writing/namestools.h"
 #include "slots/writing/slotimporter.h"
 #include "slots/writing/slotsaver.h"
 #include "slots/writing/slotwriterules.h"
 #include "store/startfolders.h"
 
+#include <QHash>
 #include <QWidget>
 
-class ChangeFollower;
+#include <deque>
+
 class Dialogs;
 class FolderWatch;
 class MessageBar;
@@ -27,10 +30,12 @@ class UserDirPaths;
 struct ProfileState;
 
 // The single window: top bar (open, reload, folder label, tools), a message bar, the slot list beside the name
-// editor, the status line. It holds the widgets, asks its questions through the dialogs it was given and shows
-// what the operations below it did (the session, the slot saver and importer, the names tools) and what the change
-// follower found. While a handler runs (and with it any dialog it opens), the change follower waits. Handlers take no
-// arguments.
+// editor, the status line. It holds the widgets, asks its questions through the dialogs it was given, runs the
+// operations below it (the slot saver and importer, the names tools) and hands what they did, what the change
+// follower found and what the user selected or typed to its one state (WindowState), then draws that state. While
+// a handler runs (and with it any dialog it opens, or a wait for another window's lock), nothing from outside is
+// taken in: the change follower waits, and a file dropped meanwhile is imported once the handler is done. Handlers
+// take no arguments.
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
@@ -65,6 +70,9 @@ class MainWindow final : public QWidget {
     // Tells the user once per run that the remembered-directories file could not be read at start-up.
     void reportUnusableDirPathsFile(const QString& reason);
 
+    // What the window shows, for the tests.
+    const WindowState& state() const { return m_state; }
+
     static constexpr int kStatusMilliseconds = 5000;
     // A line of a typical slot: its label, XNAME and name. The slot list is never narrower than this line.
     static QString typicalSlotLine() { return QStringLiteral("00 - M3GTRCAREERSTART (BL15)"); }
@@ -73,27 +81,45 @@ class MainWindow final : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A handler running: nothing from outside is taken in until the last one ends.
+    class [[nodiscard]] Running {
+      public:
+        explicit Running(MainWindow* window);
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running();
+
+      private:
+        MainWindow* m_window;
+        ChangeFollower::Hold m_hold;
+    };
+    Running running() { return Running(this); }
+    // A handler runs (one at a time: a menu entry triggered while a dialog is open starts nothing).
+    bool busy() const { return m_running > 0; }
+
     void buildControls();
     void bindShortcuts();
-    // Shows what an operation did: the new lines, the editor, the error boxes and the status message.
+    // Takes what an operation did into the state and shows it: the window drawn, the error boxes, the notice.
     void present(const OperationResult& result);
-    // Shows what following the files found: the new lines, the editor, the message bar, the status line.
-    void presentFollowed(const FollowResult& result);
-    // The name editor and Restore backup are enabled exactly when a line is selected whose slot they can act on;
-    // what the user typed stays (greyed) when the slot went.
-    void refreshEditorState();
+    // Takes what the change follower found into the state and shows it.
+    void follow(const FolderChanges& changes);
+    // Draws the state: the lines and the selected one, the name editor, the buttons, the bar, the status line.
+    void draw();
+    void drawLines();
+    void drawBar();
+    void drawStatus();
+    void startStatusTimer();
     // Save slot and Save slot as: the question, when the slot holds another preset than the name was typed for.
     bool confirmTarget(const SaveTarget& target, const QString& title);
-    void setNameEditorEnabled(bool enabled);
     void showLockWait(bool waiting);
-    bool slotOperationAvailable() const;
-    void replaceSlotLines(const QStringList& lines);
-    int selectedRow() const; // -1 when no line is selected
+    int viewRow() const; // the line the view shows selected, -1 for none
     void showError(const QString& text);
-    void importDroppedFiles(const QList<QUrl>& urls, int row);
+    // Files dropped on a line are taken at once and imported once no handler runs.
+    void takeDrop(const QList<QUrl>& urls, int row);
+    void importDrops();
 
     StartFolders m_folders;
-    ProfileSession m_session;
+    WindowState m_state;
     SlotWriteRules m_rules;
     SlotSaver m_saver;
     SlotImporter m_importer;
@@ -118,7 +144,7 @@ class MainWindow final : public QWidget {
     QPushButton* m_restoreBtn = nullptr;
     StatusLine* m_statusLabel = nullptr;
 
-    bool m_xnameToolRunning = false;
-    bool m_waitingForLock = false;
-    QString m_statusBeforeWait;
+    int m_running = 0;
+    std::deque<Result<SlotImporter::Drop>> m_drops; // dropped, waiting for the running handler to end
+    QHash<QString, QString> m_barDrawn;             // the bar's texts as drawn, by topic
 };

@@ -56,7 +56,10 @@ void MessageBar::post(const BarMessage& message) {
     row->addWidget(close, 0, Qt::AlignTop);
     m_lines->addWidget(line);
     m_byTopic.insert(message.topic, line);
-    connect(close, &QToolButton::clicked, this, [this, topic = message.topic] { remove(topic); });
+    connect(close, &QToolButton::clicked, this, [this, topic = message.topic] {
+        remove(topic);
+        emit closed(topic);
+    });
     setVisible(true);
 }
 

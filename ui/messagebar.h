@@ -22,6 +22,10 @@ class MessageBar final : public QFrame {
     // The texts shown, in order.
     QStringList texts() const;
 
+  signals:
+    // The user closed the message of `topic`.
+    void closed(const QString& topic);
+
   private:
     void remove(const QString& topic);
 

@@ -10,7 +10,6 @@
 struct ProfileState {
     QString openFolderPath;           // as the directory chooser returned it; "" while none is open
     std::vector<Slot> presetSlotList; // index = slot number
-    int selectedSlot = 0;             // slot loaded in the name editor
 
     // The slot at `number`, when the table has one.
     const Slot* slotAt(int number) const;

@@ -36,6 +36,20 @@ std::vector<int> SlotListing::update(const QString& profileFolder, const QString
     return changed;
 }
 
+void SlotListing::replaceFile(int number, const SlotFile& file, std::vector<Slot>& table) {
+    if (number < 0 || static_cast<size_t>(number) >= table.size())
+        return;
+    Slot& slot = table[static_cast<size_t>(number)];
+    slot.file = file;
+    m_lines[number] = displayLine(slot, m_registry);
+}
+
+void SlotListing::relistPreset(const QString& fingerprint, const std::vector<Slot>& table) {
+    for (size_t number = 0; number < table.size(); ++number)
+        if (table[number].file && table[number].file->fingerprint == fingerprint)
+            m_lines[static_cast<qsizetype>(number)] = displayLine(table[number], m_registry);
+}
+
 void SlotListing::relist(const std::vector<Slot>& table) {
     m_lines = displayLines(table, m_registry);
 }

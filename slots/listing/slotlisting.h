@@ -28,6 +28,11 @@ class SlotListing {
     // The entries of "Presets" named `names` changed: only their slots are read again and their lines made. Gives
     // the slot numbers whose slot changed.
     std::vector<int> update(const QString& profileFolder, const QStringList& names, std::vector<Slot>& table);
+    // Slot `number`'s file was written in place and read back as `file` (same entry, new bytes): its slot and line
+    // take it.
+    void replaceFile(int number, const SlotFile& file, std::vector<Slot>& table);
+    // The lines of the slots holding the preset with `fingerprint` again, for its name changed.
+    void relistPreset(const QString& fingerprint, const std::vector<Slot>& table);
     // Every line again from the table as it is, for names that changed.
     void relist(const std::vector<Slot>& table);
     // The problems of the table as the last scan or update left it ("" when there are none).

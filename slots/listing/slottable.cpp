@@ -27,8 +27,6 @@ class SlotTableText {
     }
 };
 
-constexpr qsizetype kHeadSize = slotfile::kRegionOffset + slotfile::kRegionSize;
-
 // Slot `number` as the index says it is: its file read (as far as a slot keeps it), or the reason it cannot be.
 Slot readSlot(int number, const PresetsIndex& index, HeadReader& reader) {
     Slot slot{slotLabel(number), std::nullopt, {}, {}, index.hasBackups(number)};
@@ -81,6 +79,25 @@ QString presetsFolder(const QString& folder) {
     return folder + u"/Presets"_s;
 }
 
+bool isProfileFolder(const QString& folder) {
+    return QFileInfo(presetsFolder(folder)).isDir();
+}
+
+QString presetName(const PresetRegistry& registry, const SlotFile& file) {
+    // The fingerprint was taken when the file was read.
+    return registry.lookup(file.fingerprint).value_or(slotfile::readName(file.head));
+}
+
+QString presetName(const PresetRegistry& registry, QByteArrayView head) {
+    return registry.lookup(slotfile::fingerprint(head)).value_or(slotfile::readName(head.toByteArray()));
+}
+
+QString describePreset(const PresetRegistry& registry, const SlotFile& file) {
+    const QString xname = slotfile::readXname(file.head);
+    const QString name = presetName(registry, file);
+    return name.isEmpty() ? xname : SlotTableText::tr("%1 (%2)").arg(xname, name);
+}
+
 SlotFile slotFileOf(QByteArrayView bytes, const QString& fileName, qint64 size) {
     return {bytes.first(std::min(bytes.size(), slotfile::kRegionOffset)).toByteArray(), slotfile::fingerprint(bytes),
             fileName, size};
@@ -105,7 +122,7 @@ ScanResult scanPresetsFolder(const QString& folder) {
         return result;
     }
     result.index.reset(*entries);
-    HeadReader reader(presets, kHeadSize);
+    HeadReader reader(presets, slotfile::kHeadSize);
     const int count = result.index.slotCount();
     result.table.reserve(static_cast<size_t>(count));
     for (int number = 0; number < count; ++number)
@@ -134,7 +151,7 @@ std::vector<int> updateSlots(const QString& folder, const QStringList& names, Pr
             changed.push_back(static_cast<int>(number));
         table.resize(count);
     }
-    HeadReader reader(presets, kHeadSize);
+    HeadReader reader(presets, slotfile::kHeadSize);
     for (const int number : touched) {
         if (static_cast<size_t>(number) >= table.size())
             continue;

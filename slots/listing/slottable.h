@@ -83,4 +83,13 @@ QStringList displayLines(const std::vector<Slot>& table, const PresetRegistry& r
 // messages name a slot's file by this path.
 QString checkExtCasePath(const QString& folder, const Slot& slot);
 
+// "<folder>/Presets": where a profile keeps its slot files.
 QString presetsFolder(const QString& folder);
+// A profile is a folder that holds a "Presets" folder.
+bool isProfileFolder(const QString& folder);
+
+// The name a preset is shown with: its stock or user name, else its name field.
+QString presetName(const PresetRegistry& registry, const SlotFile& file);
+QString presetName(const PresetRegistry& registry, QByteArrayView head);
+// "XNAME (name)", or "XNAME" when the preset has no name.
+QString describePreset(const PresetRegistry& registry, const SlotFile& file);

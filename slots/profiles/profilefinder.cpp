@@ -72,7 +72,7 @@ class Finder {
             if (entry.kind == EntryKind::Regular || entry.kind == EntryKind::Other)
                 continue;
             const QString profile = game + u'/' + entry.name;
-            if (isFolder(presetsFolder(profile)) && firstVisit(m_profiles, profile))
+            if (isProfileFolder(profile) && firstVisit(m_profiles, profile))
                 found.push_back({entry.name, profile, where});
         }
         std::sort(found.begin(), found.end(),

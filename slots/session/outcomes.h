@@ -10,13 +10,28 @@ struct BarMessage {
     QString text;
 };
 
-// What an operation on the open profile did, for the window to show. The operations fill it; the window only
-// reads it.
+// The topics of the message bar, one per kind of standing problem. The open profile's topics are over when
+// another profile (or the same one again) is opened; the others stay until their problem is over.
+namespace bartopic {
+inline const QString kScan = QStringLiteral("profile/scan");              // entries of "Presets" that cannot be read
+inline const QString kFolderGone = QStringLiteral("profile/folder gone"); // "Presets" cannot be read any more
+inline const QString kProfileLeftovers = QStringLiteral("profile/leftovers"); // what killed writes left in "Presets"
+inline const QString kNamesFile = QStringLiteral("names/file");               // the names file cannot be used
+inline const QString kNamesNotice = QStringLiteral("names/notice");           // a hand edit of the names file
+inline const QString kDataLeftovers = QStringLiteral("data/leftovers"); // what killed writes left beside the names
+inline bool ofProfile(const QString& topic) {
+    return topic.startsWith(QStringLiteral("profile/"));
+}
+} // namespace bartopic
+
+// What an operation on the open profile did, for the window to show. The operations fill it; the window's state
+// takes it in (WindowState::apply) and the window shows the boxes.
 struct OperationResult {
     bool folderOpened = false; // a folder was opened or reloaded: the folder label and the controls follow
     bool listChanged = false;  // the slot list shows the session's lines anew
-    bool editorReload = false; // the selected slot goes into the name editor again
+    bool editorReload = false; // what the user typed was used (saved): the editor shows its line again
     bool scanFailed = false;   // the "Presets" folder could not be listed: no line may stay selected
+    int selectSlot = -1;       // the slot the operation acted on, selected as a click on its line would (a drop)
     QStringList errors;        // one error box each, in this order
     QString noticeTitle;       // an information box after the error boxes, when `notice` is not empty
     QString notice;
@@ -27,7 +42,7 @@ struct OperationResult {
 // What following the files found.
 struct FollowResult {
     bool listChanged = false;
-    bool editorReload = false; // the selected slot holds another preset now and the user typed nothing
+    bool editorReload = false; // the editor shows another text now: its line changed and the user typed nothing
     QString status;
     QList<BarMessage> messages;
     bool stopWatching = false; // the folder is gone: nothing more to follow until it is opened again

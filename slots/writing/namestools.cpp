@@ -1,7 +1,7 @@
 #include "slots/writing/namestools.h"
 
 #include "base/pathshortening.h"
-#include "slots/session/profilesession.h"
+#include "slots/session/openprofile.h"
 #include "store/presetregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -24,8 +24,10 @@ OperationResult NamesTools::mergeNamesFrom(const QString& path) {
         out.notice += u"\n"_s + tr("The first one not usable: %1.").arg(report->firstUnusable);
     if (const QString notice = m_registry.takeNotice(); !notice.isEmpty())
         out.notice += u"\n\n"_s + notice;
-    if (report->added > 0)
-        m_session.relist(out);
+    if (report->added > 0) {
+        m_profile.relist();
+        out.listChanged = true;
+    }
     return out;
 }
 

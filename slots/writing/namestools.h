@@ -6,14 +6,14 @@
 #include <QString>
 
 class PresetRegistry;
-class ProfileSession;
+class OpenProfile;
 
 // Tools > Merge names from file and Export names: the user's names shared with a friend, through the names file's
 // lock, and the list shown with the names it now has.
 class NamesTools {
     Q_DECLARE_TR_FUNCTIONS(NamesTools)
   public:
-    NamesTools(ProfileSession& session, PresetRegistry& registry) : m_session(session), m_registry(registry) {}
+    NamesTools(OpenProfile& profile, PresetRegistry& registry) : m_profile(profile), m_registry(registry) {}
 
     // Names from another names file, added where the user has none ("" when the chooser was cancelled).
     OperationResult mergeNamesFrom(const QString& path);
@@ -21,6 +21,6 @@ class NamesTools {
     OperationResult exportNames(const QString& target);
 
   private:
-    ProfileSession& m_session;
+    OpenProfile& m_profile;
     PresetRegistry& m_registry;
 };

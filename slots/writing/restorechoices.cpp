@@ -38,7 +38,7 @@ Result<RestoreChoices> RestoreChoices::list(const ProfileState& profile, int num
     for (SlotBackup& backup : backups.value())
         choices.m_choices.push_back({std::move(backup), {}});
     choices.m_folder = presetsFolder(profile.openFolderPath);
-    choices.m_reader = std::make_unique<HeadReader>(choices.m_folder, slotfile::kRegionOffset + slotfile::kRegionSize);
+    choices.m_reader = std::make_unique<HeadReader>(choices.m_folder, slotfile::kHeadSize);
     return R::success(std::move(choices));
 }
 

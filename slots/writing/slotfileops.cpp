@@ -19,8 +19,6 @@ class SlotFileOpsText {
     Q_DECLARE_TR_FUNCTIONS(SlotFileOps)
 };
 
-constexpr qsizetype kHeadSize = slotfile::kRegionOffset + slotfile::kRegionSize;
-
 // Keeps the current file as the backup: a second link to it, or a copy with its bytes and times.
 Status keepAsBackup(const QString& current, const QString& backupPath, const QByteArray& currentBytes) {
     bool nameTaken = false;
@@ -63,7 +61,7 @@ SlotChange changeAt(const QString& path) {
     const auto bytes = readRegularFile(path);
     if (!bytes)
         return {};
-    return {slotFileFrom(bytes->left(kHeadSize), path, bytes->size()), writtenJustNow(path)};
+    return {slotFileFrom(bytes->left(slotfile::kHeadSize), path, bytes->size()), writtenJustNow(path)};
 }
 
 QString differentXnameMessage() {
@@ -87,7 +85,7 @@ NameWrite writeNameChecked(const QString& path, const SlotFile& expected, const 
         return result;
     }
     // One open file for the check and the write: what was checked is what is written.
-    const QByteArray head = file.read(kHeadSize);
+    const QByteArray head = file.read(slotfile::kHeadSize);
     const qint64 size = file.size();
     if (file.error() != QFileDevice::NoError) {
         result.status = Status::failure(FileErrors::cannotOpenForWriting(path, file.errorString()));
@@ -115,6 +113,7 @@ NameWrite writeNameChecked(const QString& path, const SlotFile& expected, const 
     written.head = slotfile::withName(expected.head, name);
     written.size = std::max<qint64>(expected.size, slotfile::kRegionOffset);
     result.changedWhileWriting = !after.now || !sameBytes(*after.now, written);
+    result.now = after.now;
     return result;
 }
 
@@ -127,7 +126,7 @@ SlotRead readSlotChecked(const QString& path, const SlotFile& expected) {
     result.bytes = readRegularFile(path);
     if (!result.bytes)
         return result;
-    const SlotFile now = slotFileFrom(result.bytes->left(kHeadSize), path, result.bytes->size());
+    const SlotFile now = slotFileFrom(result.bytes->left(slotfile::kHeadSize), path, result.bytes->size());
     if (!sameBytes(now, expected))
         result.changed = SlotChange{now, writtenJustNow(path)};
     return result;

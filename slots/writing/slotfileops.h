@@ -31,6 +31,7 @@ struct NameWrite {
     Status status = Status::success(); // a failure to open or write; then nothing was written
     std::optional<SlotChange> changed;
     bool changedWhileWriting = false;
+    std::optional<SlotFile> now; // the file as read again after the write
 };
 NameWrite writeNameChecked(const QString& path, const SlotFile& expected, const slotfile::StorableName& name);
 

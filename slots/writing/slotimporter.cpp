@@ -5,7 +5,7 @@
 #include "base/pathshortening.h"
 #include "base/winpath.h"
 #include "formats/slotpresetfile.h"
-#include "slots/session/profilesession.h"
+#include "slots/session/openprofile.h"
 #include "slots/writing/slotfileops.h"
 #include "slots/writing/slotwriterules.h"
 #include "store/startfolders.h"
@@ -15,54 +15,51 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr qsizetype kHeadSize = slotfile::kRegionOffset + slotfile::kRegionSize;
-
-} // namespace
-
-std::optional<ListedSlot> SlotImporter::listedSlot(bool forRestore) const {
-    const int number = m_rules.session().profile().selectedSlot;
-    const Slot* slot = m_rules.session().profile().slotAt(number);
-    if (!slot || (forRestore ? !m_rules.session().restoreAvailable() : !slot->file))
-        return std::nullopt;
-    return ListedSlot{number, slot->file};
+OperationResult SlotImporter::importSlot(const ListedSlot& listed, const QString& chosen) {
+    return importInto(listed, chosen, ImportKind::Import);
 }
 
-OperationResult SlotImporter::importSlot(const ListedSlot& listed, const QString& chosen, const BackupStamp& started) {
-    return importInto(listed, chosen, started, ImportKind::Import);
-}
-
-Status SlotImporter::checkDrop(const QString& path, int row) const {
+Result<SlotImporter::Drop> SlotImporter::checkDrop(const QList<QUrl>& urls, int row) const {
+    using R = Result<Drop>;
+    if (urls.size() != 1)
+        return R::failure(
+            tr("%1 files were dropped. Drop one preset file at a time on the slot it is for.").arg(urls.size()));
+    const QString path = urls.constFirst().toLocalFile();
+    if (path.isEmpty())
+        return R::failure(tr("Only a file on this computer can be imported; %1 is not one.")
+                              .arg(urls.constFirst().toDisplayString()));
     if (kindOf(path) == EntryKind::Directory)
-        return Status::failure(tr("%1 is a folder. Drop one preset file on the slot it is for.").arg(nativePath(path)));
+        return R::failure(tr("%1 is a folder. Drop one preset file on the slot it is for.").arg(nativePath(path)));
     if (row < 0)
-        return Status::failure(tr("Drop the preset file on the line of the slot it is for."));
-    const Slot* slot = m_rules.session().profile().slotAt(row);
+        return R::failure(tr("Drop the preset file on the line of the slot it is for."));
+    const ProfileState& profile = m_rules.profile().state();
+    const Slot* slot = profile.slotAt(row);
     if (slot && !slot->unreadable.isEmpty())
-        return Status::failure(tr("Slot %1 cannot be read (%2: %3), so nothing can be imported into it.")
-                                   .arg(QString::number(row), slot->unreadableName, slot->unreadable));
-    if (!m_rules.session().profile().filledSlot(row))
-        return Status::failure(tr("Slot %1 is empty. A preset can only be imported into a slot that holds one, with "
-                                  "the same XNAME.")
-                                   .arg(row));
-    return Status::success();
+        return R::failure(tr("Slot %1 cannot be read (%2: %3), so nothing can be imported into it.")
+                              .arg(QString::number(row), slot->unreadableName, slot->unreadable));
+    const auto listed = listedSlot(profile, row);
+    if (!listed)
+        return R::failure(tr("Slot %1 is empty. A preset can only be imported into a slot that holds one, with the "
+                             "same XNAME.")
+                              .arg(row));
+    return R::success(Drop{path, *listed});
 }
 
-OperationResult SlotImporter::importDropped(const ListedSlot& listed, const QString& path, const BackupStamp& started) {
-    return importInto(listed, path, started, ImportKind::Drop);
+OperationResult SlotImporter::importDropped(const Drop& drop) {
+    OperationResult out = importInto(drop.listed, drop.path, ImportKind::Drop);
+    out.selectSlot = drop.listed.slot;
+    return out;
 }
 
-OperationResult SlotImporter::restoreBackup(const ListedSlot& listed, const QString& backupPath,
-                                            const BackupStamp& started) {
-    return importInto(listed, backupPath, started, ImportKind::Restore);
+OperationResult SlotImporter::restoreBackup(const ListedSlot& listed, const QString& backupPath) {
+    return importInto(listed, backupPath, ImportKind::Restore);
 }
 
-OperationResult SlotImporter::importInto(const ListedSlot& listed, const QString& chosen, const BackupStamp& started,
-                                         ImportKind kind) {
+OperationResult SlotImporter::importInto(const ListedSlot& listed, const QString& chosen, ImportKind kind) {
     OperationResult out;
     const int number = listed.slot;
-    const Slot* slot = m_rules.session().profile().slotAt(number);
+    const BackupStamp& started = listed.started;
+    const Slot* slot = m_rules.profile().state().slotAt(number);
     if (!slot || chosen.isEmpty() || (kind != ImportKind::Restore && !listed.file))
         return out;
     const QString label = slot->label;
@@ -74,8 +71,8 @@ OperationResult SlotImporter::importInto(const ListedSlot& listed, const QString
         out.errors.append(bytes.error());
         return out;
     }
-    const QString presets = presetsFolder(m_rules.session().profile().openFolderPath);
-    const QString current = m_rules.session().slotFilePath(number);
+    const QString presets = presetsFolder(m_rules.profile().state().openFolderPath);
+    const QString current = m_rules.profile().slotFilePath(number);
     QString backup;
     QByteArray currentBytes;
     if (!listed.file) {
@@ -92,7 +89,7 @@ OperationResult SlotImporter::importInto(const ListedSlot& listed, const QString
             out.errors.append(tr("Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing "
                                  "was imported; the list now shows the slot as it is.")
                                   .arg(QString::number(number), nativePath(current)));
-            m_rules.rescanAfterWrite(out, false);
+            m_rules.readSlotAgain(number, out, false);
             return out;
         }
         if (QFileInfo(current).canonicalFilePath() == QFileInfo(chosen).canonicalFilePath()) {
@@ -102,7 +99,8 @@ OperationResult SlotImporter::importInto(const ListedSlot& listed, const QString
         }
         const auto now =
             currentKind == EntryKind::Regular ? readRegularFile(current) : Result<QByteArray>::failure(QString());
-        if (!now || !sameBytes(slotFileOf(now->left(kHeadSize), listed.file->fileName, now->size()), *listed.file)) {
+        if (!now ||
+            !sameBytes(slotFileOf(now->left(slotfile::kHeadSize), listed.file->fileName, now->size()), *listed.file)) {
             // Another preset (or no preset file) than the list showed: it is not replaced unseen.
             if (now || currentKind != EntryKind::Regular) {
                 const SlotChange change = changeAt(current);
@@ -126,14 +124,15 @@ OperationResult SlotImporter::importInto(const ListedSlot& listed, const QString
         return out;
     }
     // The imported file's own name, under the fingerprint of its bytes 72..655.
-    const bool recorded =
-        m_rules.recordName(slotfile::md5Hex(slotfile::fingerprintRegionOf(*bytes)), slotfile::readName(*bytes), out);
+    const QString fingerprint = slotfile::md5Hex(slotfile::fingerprintRegionOf(*bytes));
+    const bool recorded = m_rules.recordName(fingerprint, slotfile::readName(*bytes), out);
     if (recorded) {
         const QString shown = displayPath(chosen, kStatusPathThreshold);
         out.status = kind == ImportKind::Restore ? tr("%1 restored to slot %2").arg(shown, QString::number(number))
                                                  : tr("%1 imported to slot %2").arg(shown, QString::number(number));
     }
-    m_rules.rescanAfterWrite(out, true);
+    m_rules.readSlotAgain(number, out, true, {QFileInfo(target).fileName(), QFileInfo(backup).fileName()});
+    m_rules.profile().relistPreset(fingerprint);
     // A restore leaves the remembered import folder alone: the "Presets" folder is not where imports come from.
     if (recorded && kind != ImportKind::Restore)
         if (const QString problem = m_folders.remember(UserDirPaths::kImportSlotDir, winpath::directoryPart(chosen));

@@ -1,24 +1,19 @@
 #pragma once
 
 #include "base/result.h"
-#include "slots/listing/backupname.h"
 #include "slots/listing/slottable.h"
 #include "slots/session/outcomes.h"
+#include "slots/session/selection.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
 class SlotWriteRules;
 class StartFolders;
-
-// The selected slot as the list shows it, taken before a dialog opens: Import, Restore and a drop replace only
-// that file.
-struct ListedSlot {
-    int slot = -1;
-    std::optional<SlotFile> file;
-};
 
 // Import slot, Restore backup and a file dropped on a slot's line: the chosen file takes the slot file's place,
 // the replaced file kept as a backup, when both carry the same XNAME.
@@ -27,18 +22,21 @@ class SlotImporter {
   public:
     SlotImporter(SlotWriteRules& rules, StartFolders& folders) : m_rules(rules), m_folders(folders) {}
 
-    // The selected slot as listed, or none when Import cannot act on it (Restore: `forRestore`).
-    std::optional<ListedSlot> listedSlot(bool forRestore = false) const;
-    OperationResult importSlot(const ListedSlot& listed, const QString& chosen, const BackupStamp& started);
-    // A file dropped on line `row`: why it cannot be imported there, if it cannot.
-    Status checkDrop(const QString& path, int row) const;
-    OperationResult importDropped(const ListedSlot& listed, const QString& path, const BackupStamp& started);
-    OperationResult restoreBackup(const ListedSlot& listed, const QString& backupPath, const BackupStamp& started);
+    OperationResult importSlot(const ListedSlot& listed, const QString& chosen);
+    // Files dropped (`urls`) on line `row` (-1: below the last line): the file and the slot as listed, taken at the
+    // moment of the drop, or why they cannot be imported there.
+    struct Drop {
+        QString path;
+        ListedSlot listed;
+    };
+    Result<Drop> checkDrop(const QList<QUrl>& urls, int row) const;
+    // Imports a drop checkDrop gave; the slot is then selected, as a click on its line would.
+    OperationResult importDropped(const Drop& drop);
+    OperationResult restoreBackup(const ListedSlot& listed, const QString& backupPath);
 
   private:
     enum class ImportKind { Import, Drop, Restore };
-    OperationResult importInto(const ListedSlot& listed, const QString& chosen, const BackupStamp& started,
-                               ImportKind kind);
+    OperationResult importInto(const ListedSlot& listed, const QString& chosen, ImportKind kind);
 
     SlotWriteRules& m_rules;
     StartFolders& m_folders;

@@ -1,48 +1,35 @@
 #include "slots/writing/slotsaver.h"
 
 #include "base/fileio.h"
-#include "base/folderlisting.h"
 #include "base/pathshortening.h"
 #include "base/winpath.h"
 #include "formats/slotpresetfile.h"
-#include "slots/session/profilesession.h"
+#include "slots/session/openprofile.h"
 #include "slots/writing/slotfileops.h"
 #include "slots/writing/slotwriterules.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
-SlotSaver::SaveCheck SlotSaver::checkSave(const QString& nameText) {
+SlotSaver::SaveCheck SlotSaver::checkSave(const EditorBinding::Bound& bound, const QString& nameText) const {
     SaveCheck check;
-    const int number = m_rules.session().profile().selectedSlot;
-    const auto& bound = m_rules.session().editor().bound();
-    if (!bound || bound->slot != number || !m_rules.session().filledSelectedSlot())
-        return check; // nothing loaded to save: the editor is not enabled
+    const Slot* slot = m_rules.profile().state().slotAt(bound.slot);
+    if (!slot || !slot->file)
+        return check; // nothing to save into: the editor is not enabled
     if (!slotfile::StorableName::from(nameText)) {
         check.refused.errors.append(tr("The name cannot be saved. ") + slotfile::notStorableReason());
         return check;
     }
-    const QString path = m_rules.session().slotFilePath(number);
-    const SlotChange disk = changeAt(path);
-    if (!disk.now) {
-        const auto read = kindOf(path) == EntryKind::Regular ? readRegularFile(path) : Result<QByteArray>::success({});
-        if (!read)
-            check.refused.errors.append(read.error()); // there, but it cannot be read now
-        else
-            m_rules.slotChangedOnDisk(number, std::nullopt, false, check.refused);
-        return check;
-    }
-    SaveTarget target{number, *disk.now, nameText, {}};
-    if (!samePreset(*disk.now, bound->preset)) {
-        if (disk.beingWritten) {
-            check.refused.errors.append(SlotWriteRules::beingWrittenText(number));
-            return check;
-        }
+    const SlotFile& listed = *slot->file;
+    SaveTarget target{bound.slot, listed, nameText, {}};
+    if (!samePreset(listed, bound.preset)) {
         // The game replaced the preset, or another profile was opened since the name was typed.
         target.question = tr("Slot %1 now holds %2, not the preset this name was typed for (%3). Save \"%4\" into it?")
-                              .arg(QString::number(number), m_rules.session().describe(*disk.now),
-                                   slotfile::readXname(bound->preset.head), nameText);
+                              .arg(QString::number(bound.slot), m_rules.profile().describe(listed),
+                                   slotfile::readXname(bound.preset.head), nameText);
     }
     check.target = std::move(target);
     return check;
@@ -56,7 +43,7 @@ OperationResult SlotSaver::saveSlot(const SaveTarget& target) {
     const auto locks = m_rules.lock(out);
     if (!locks)
         return out;
-    const QString path = m_rules.session().slotFilePath(target.slot);
+    const QString path = m_rules.profile().slotFilePath(target.slot);
     const NameWrite written = writeNameChecked(path, target.expected, *name);
     if (written.changed) {
         m_rules.slotChangedOnDisk(target.slot, written.changed->now, written.changed->beingWritten, out);
@@ -72,11 +59,15 @@ OperationResult SlotSaver::saveSlot(const SaveTarget& target) {
                              "it at the same moment. The name was not recorded; the list now shows the slot as it "
                              "is.")
                               .arg(target.slot));
-        m_rules.rescanAfterWrite(out, false);
+        m_rules.readSlotAgain(target.slot, out, false);
         return out;
     }
     const bool recorded = m_rules.recordName(target.expected.fingerprint, target.name, out);
-    if (m_rules.rescanAfterWrite(out, true) && recorded)
+    // The file as read back after the write is the slot's now; every slot holding this preset shows its name.
+    m_rules.profile().updateWritten(target.slot, *written.now, out);
+    m_rules.profile().relistPreset(target.expected.fingerprint);
+    out.editorReload = true;
+    if (recorded)
         out.status = tr("Slot %1 saved").arg(target.slot);
     return out;
 }
@@ -90,7 +81,7 @@ OperationResult SlotSaver::saveSlotAs(const SaveTarget& target, const QString& p
     if (!locks)
         return out;
     // Read again: the slot may have changed while the dialog was open.
-    const SlotRead read = readSlotChecked(m_rules.session().slotFilePath(target.slot), target.expected);
+    const SlotRead read = readSlotChecked(m_rules.profile().slotFilePath(target.slot), target.expected);
     if (read.changed) {
         m_rules.slotChangedOnDisk(target.slot, read.changed->now, read.changed->beingWritten, out);
         return out;
@@ -104,7 +95,13 @@ OperationResult SlotSaver::saveSlotAs(const SaveTarget& target, const QString& p
         return out;
     }
     const bool recorded = m_rules.recordName(target.expected.fingerprint, target.name, out);
-    if (!m_rules.rescanAfterWrite(out, true) || !recorded)
+    // The copy may have been written into the open profile's "Presets" folder: its entry is read again too.
+    const QFileInfo copy(path);
+    const bool inPresets =
+        copy.absolutePath() == QFileInfo(presetsFolder(m_rules.profile().state().openFolderPath)).absoluteFilePath();
+    m_rules.readSlotAgain(target.slot, out, true, inPresets ? QStringList{copy.fileName()} : QStringList{});
+    m_rules.profile().relistPreset(target.expected.fingerprint);
+    if (!recorded)
         return out;
     out.status = tr("Slot %1 saved to %2").arg(QString::number(target.slot), displayPath(path, kStatusPathThreshold));
     if (const QString problem = m_folders.remember(UserDirPaths::kExportSlotDir, winpath::directoryPart(path));

@@ -1,6 +1,6 @@
 #include "slots/writing/slotwriterules.h"
 
-#include "slots/session/profilesession.h"
+#include "slots/session/openprofile.h"
 #include "store/presetregistry.h"
 
 #include <QFileInfo>
@@ -20,7 +20,7 @@ std::optional<SlotWriteRules::Locks> SlotWriteRules::lock(OperationResult& out) 
         out.errors.append(files.error());
         return std::nullopt;
     }
-    SharedLock::Hold profile = SharedLock::hold(presetsFolder(m_session.profile().openFolderPath));
+    SharedLock::Hold profile = SharedLock::hold(presetsFolder(m_profile.state().openFolderPath));
     if (!profile.ok()) {
         out.errors.append(profile.error());
         return std::nullopt;
@@ -42,11 +42,21 @@ bool SlotWriteRules::recordName(const QString& fingerprint, const QString& name,
     return recorded.ok();
 }
 
-bool SlotWriteRules::rescanAfterWrite(OperationResult& out, bool wrote) const {
-    const bool scanned = m_session.rescan(out);
+void SlotWriteRules::readSlotAgain(int slot, OperationResult& out, bool wrote, const QStringList& alsoWritten) const {
+    // Every spelling the slot's file may have now: the one listed and the two the program writes.
+    QStringList names = alsoWritten;
+    if (const Slot* listed = m_profile.state().slotAt(slot)) {
+        names << listed->label + u".bin"_s << listed->label + u".BIN"_s;
+        if (listed->file)
+            names << listed->file->fileName;
+        if (!listed->unreadableName.isEmpty())
+            names << listed->unreadableName;
+    }
+    names.removeAll(QString());
+    names.removeDuplicates();
+    m_profile.update(names, out);
     // After a save the editor shows what was saved; after a refusal it keeps what the user typed.
-    out.editorReload = wrote || !m_session.editor().typed();
-    return scanned;
+    out.editorReload = wrote;
 }
 
 void SlotWriteRules::slotChangedOnDisk(int slot, const std::optional<SlotFile>& now, bool beingWritten,
@@ -57,6 +67,6 @@ void SlotWriteRules::slotChangedOnDisk(int slot, const std::optional<SlotFile>& 
     else
         out.errors.append(tr("Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the "
                              "list now shows the slot as it is.")
-                              .arg(QString::number(slot), now ? m_session.describe(*now) : tr("no preset file")));
-    rescanAfterWrite(out, false);
+                              .arg(QString::number(slot), now ? m_profile.describe(*now) : tr("no preset file")));
+    readSlotAgain(slot, out, false);
 }

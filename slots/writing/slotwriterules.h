@@ -6,25 +6,26 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+class OpenProfile;
 class PresetRegistry;
-class ProfileSession;
 
 // The rules every operation that writes a slot keeps, written once for Save slot, Save slot as, Import, Restore
 // and a dropped file:
 //  - it holds the shared locks for its whole run, so two windows never write one slot at once;
-//  - a slot file found other than expected is told (never described while another program is writing it) and
-//    nothing is written into it;
-//  - after any write to a slot the folder is scanned again, so the list shows the files as they are, also when a
-//    later step (recording the name) failed.
+//  - a slot file found other than the list showed is told in one wording (never described while another program
+//    is writing it) and nothing is written into it;
+//  - after any write to a slot, that slot is read again (never the whole folder), so the list shows the file as it
+//    is, also when a later step (recording the name) failed.
 class SlotWriteRules {
     Q_DECLARE_TR_FUNCTIONS(SlotWriteRules)
   public:
-    SlotWriteRules(ProfileSession& session, PresetRegistry& registry) : m_session(session), m_registry(registry) {}
+    SlotWriteRules(OpenProfile& profile, PresetRegistry& registry) : m_profile(profile), m_registry(registry) {}
 
-    ProfileSession& session() const { return m_session; }
+    OpenProfile& profile() const { return m_profile; }
 
     struct Locks {
         SharedLock::Hold files;
@@ -35,13 +36,14 @@ class SlotWriteRules {
     std::optional<Locks> lock(OperationResult& out) const;
     // Records `name` under `fingerprint`; a failure is told, and the name goes out with the next write.
     bool recordName(const QString& fingerprint, const QString& name, OperationResult& out) const;
-    // The slot's file is not what was expected: the user is told what it holds now and the list is made true.
+    // The slot's file is not what the list showed: the user is told what it holds now and its line is made true.
     void slotChangedOnDisk(int slot, const std::optional<SlotFile>& now, bool beingWritten, OperationResult& out) const;
-    // After a write: the folder scanned again, and the editor shown the slot as it is unless the user typed.
-    bool rescanAfterWrite(OperationResult& out, bool wrote) const;
+    // After an operation on slot `slot`: its entries (and `alsoWritten`, such as a backup made beside it) read
+    // again. `wrote`: what the user typed went into the file, so the editor shows the slot's line again.
+    void readSlotAgain(int slot, OperationResult& out, bool wrote, const QStringList& alsoWritten = {}) const;
     static QString beingWrittenText(int slot);
 
   private:
-    ProfileSession& m_session;
+    OpenProfile& m_profile;
     PresetRegistry& m_registry;
 };

@@ -118,6 +118,9 @@ class WindowTest : public ::testing::Test {
         EXPECT_TRUE(enter.isAccepted());
         QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(l->viewport(), &dropped);
+        EXPECT_TRUE(dropped.isAccepted());
+        // The drop is imported once the platform's drop call has returned, when the event loop runs.
+        QCoreApplication::processEvents();
     }
     // Replaces the name entry's text the way a user would: select all, delete, type.
     void typeName(const QString& text) {
