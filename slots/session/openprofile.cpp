@@ -156,8 +156,8 @@ OpenProfile::SlotsFollowed OpenProfile::follow(const FolderChanges& changes) {
         scan(scanned);
         followed.changed = true;
     } else {
-        followed.changed = !m_listing.update(m_profile.openFolderPath, changes.presetsNames, m_profile.presetSlotList)
-                                .empty();
+        followed.changed =
+            !m_listing.update(m_profile.openFolderPath, changes.presetsNames, m_profile.presetSlotList).empty();
     }
     if (followed.changed)
         tellProblems(followed.messages);
