@@ -314,7 +314,7 @@ Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos de Slotmark</translation>
+        <translation>À propos de &amp;Slotmark</translation>
     </message>
     <message>
         <source>&amp;Save slot</source>

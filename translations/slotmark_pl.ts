@@ -323,7 +323,7 @@ Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>Save slot &amp;as...</source>
-        <translation>Zapisz slot &amp;jako...</translation>
+        <translation>Zapisz slot j&amp;ako...</translation>
     </message>
     <message>
         <source>&amp;Import slot</source>
