@@ -24,7 +24,21 @@ QString mnemonicOf(const QString& text) {
     return QKeySequence::mnemonic(text).toString(QKeySequence::PortableText);
 }
 
-// Each text's mnemonic, none taken twice; `texts` that must have one are marked with `needed`.
+// The letter a mnemonic underlines, as written in the text ("a" in "Zapisz slot j&ako...").
+QChar underlinedLetter(const QString& text) {
+    for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 2))
+        if (text.at(i + 1) != u'&')
+            return text.at(i + 1);
+    return {};
+}
+
+// Lower-case letters whose descender, hook or cedilla hides the underline drawn below them.
+bool hidesUnderline(QChar letter) {
+    return QStringView(u"gjpqyąęçşţ").contains(letter);
+}
+
+// Each text's mnemonic, none taken twice and none on a letter that hides its underline; `texts` that must have one
+// are marked with `needed`.
 void expectDistinct(const QStringList& texts, const QString& where, Taken taken = {}, const QStringList& needed = {}) {
     for (const QString& text : texts) {
         const QString key = mnemonicOf(text);
@@ -32,6 +46,8 @@ void expectDistinct(const QStringList& texts, const QString& where, Taken taken 
             EXPECT_FALSE(needed.contains(text)) << where << ": \"" << text << "\" has no mnemonic";
             continue;
         }
+        EXPECT_FALSE(hidesUnderline(underlinedLetter(text)))
+            << where << ": the underline of \"" << text << "\" disappears into its letter";
         EXPECT_FALSE(taken.contains(key))
             << where << ": \"" << text << "\" and \"" << taken.value(key) << "\" both take " << key;
         taken.insert(key, text);

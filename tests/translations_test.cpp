@@ -116,8 +116,10 @@ TEST_P(Languages, everyTextIsTranslatedAndKeepsItsPlaceholdersMnemonicsAndKeys) 
     const auto messages = messagesOf(GetParam());
     ASSERT_GT(messages.size(), 100u);
     const SpeakingLanguage speaking(GetParam());
-    // Russian and Polish count in three forms (1, 2-4, 5 and more), the others in two.
-    const int pluralForms = GetParam() == u"ru"_s || GetParam() == u"pl"_s ? 3 : 2;
+    // The forms Qt's rules give each language: Russian, Polish and Czech count in three (1, 2-4, 5 and more),
+    // Hungarian and Turkish in one (a noun after a number stays singular), the others in two.
+    const QMap<QString, int> formsOf{{u"ru"_s, 3}, {u"pl"_s, 3}, {u"cs"_s, 3}, {u"hu"_s, 1}, {u"tr"_s, 1}};
+    const int pluralForms = formsOf.value(GetParam(), 2);
     for (const Message& m : messages) {
         const QString where = m.context + u": "_s + m.source;
         if (m.source.contains(u"%n"_s)) {
@@ -159,11 +161,13 @@ TEST(GermanKeys, saveSlotsTooltipAndTheToolsMenuWriteKeysAsQtsGermanDoes) {
         << change->text().toStdString();
 }
 
-TEST_P(Languages, isChosenFromTheSystemsLanguages) {
+TEST_P(Languages, isChosenFromTheSystemsLanguagesAndWritesDatesAsItsLanguage) {
     QCoreApplication& app = *QCoreApplication::instance();
     const QString language = GetParam();
     EXPECT_EQ(installTranslations(app, QLocale(language)), language);
     EXPECT_NE(QCoreApplication::translate("MainWindow", "Save slot"), u"Save slot"_s);
+    ASSERT_TRUE(TextLocale::current().has_value()) << "the translation names no locale";
+    EXPECT_EQ(TextLocale::current()->language(), QLocale(language).language());
     removeTranslations();
     EXPECT_EQ(QCoreApplication::translate("MainWindow", "Save slot"), u"Save slot"_s);
 }
@@ -341,6 +345,10 @@ TEST_P(QtDialogWords, fileDialogsUseSlotmarksWordsForFoldersFilesAndSaving) {
         {u"pt_BR"_s, {u"Folder"_s, u"Drive"_s}},
         {u"ru"_s, {u"каталог"_s, u"Folder"_s}},
         {u"pl"_s, {u"katalog"_s, u"zachowaj"_s}},
+        {u"it"_s, {u"Folder"_s, u"Drive"_s, u"Shortcut"_s}},
+        {u"cs"_s, {u"adresář"_s, u"Folder"_s}},
+        {u"hu"_s, {u"könyvtár"_s, u"Folder"_s}},
+        {u"tr"_s, {u"dizin"_s, u"Folder"_s}},
     };
     const SpeakingLanguage speaking(GetParam());
     TemporaryWorkingDir cwd;

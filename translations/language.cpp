@@ -6,7 +6,7 @@
 using namespace Qt::StringLiterals;
 
 QStringList translatedLanguages() {
-    return {u"de"_s, u"fr"_s, u"es"_s, u"pt_BR"_s, u"ru"_s, u"pl"_s};
+    return {u"de"_s, u"fr"_s, u"es"_s, u"pt_BR"_s, u"ru"_s, u"pl"_s, u"it"_s, u"cs"_s, u"hu"_s, u"tr"_s};
 }
 
 QString installTranslations(QCoreApplication& app, const QLocale& locale) {

@@ -6,10 +6,10 @@
 class QCoreApplication;
 
 // Slotmark speaks the user's language where it has a translation (German, French, Spanish, Brazilian Portuguese,
-// Russian, Polish), English otherwise. The translations are in the program itself, with Qt's own for its
-// standard dialogs and buttons.
+// Russian, Polish, Italian, Czech, Hungarian, Turkish), English otherwise. The translations are in the program
+// itself, with Qt's own for its standard dialogs and buttons.
 
-// The languages Slotmark has, as locale names: "de", "fr", "es", "pt_BR", "ru", "pl".
+// The languages Slotmark has, as locale names: "de", "fr", "es", "pt_BR", "ru", "pl", "it", "cs", "hu", "tr".
 QStringList translatedLanguages();
 
 // Installs the translations for `locale`'s languages in order of preference (the first one Slotmark has wins);

@@ -62,19 +62,19 @@
     <name>FirstStartStatus</name>
     <message>
         <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Ihr Profil %1 wurde gefunden (%2): Öffnen Sie es über das Menü der Schaltfläche „Ordner öffnen“</translation>
+        <translation>Profil %1 (%2) gefunden: Sie finden es im Menü „Ordner öffnen“</translation>
     </message>
     <message>
         <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Gefundene Profile: %1. Öffnen Sie eines über das Menü der Schaltfläche „Ordner öffnen“</translation>
+        <translation>Profile gefunden: %1. Sie finden sie im Menü „Ordner öffnen“</translation>
     </message>
     <message>
         <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Kein NFSMW-Profil in %1 gefunden: Wählen Sie Ihren Profilordner mit „Ordner öffnen“</translation>
+        <translation>Kein NFSMW-Profil gefunden – Profilordner mit „Ordner öffnen“ wählen (gesucht in %1)</translation>
     </message>
     <message>
         <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Kein NFSMW-Profil gefunden: Wählen Sie Ihren Profilordner mit „Ordner öffnen“</translation>
+        <translation>Kein NFSMW-Profil gefunden – Profilordner mit „Ordner öffnen“ wählen</translation>
     </message>
 </context>
 <context>
@@ -134,17 +134,17 @@
     </message>
     <message>
         <source>Before the file is next written, its text as it is now is kept beside it under another name.</source>
-        <translation>Bevor die Datei das nächste Mal geschrieben wird, wird ihr jetziger Text unter einem anderen Namen daneben aufbewahrt.</translation>
+        <translation>Vor dem nächsten Speichern wird der jetzige Inhalt der Datei unter einem anderen Namen daneben aufbewahrt.</translation>
     </message>
     <message>
         <source>The file %1 gives &quot;%2&quot; more than once (edited by hand?); the last one, &quot;%3&quot;, is used.</source>
-        <translation>Die Datei %1 enthält „%2“ mehr als einmal (von Hand bearbeitet?); verwendet wird der letzte Wert, „%3“.</translation>
+        <translation>Die Datei %1 enthält den Schlüssel „%2“ mehrfach (von Hand bearbeitet?); verwendet wird der letzte Wert, „%3“.</translation>
     </message>
     <message numerus="yes">
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
         <translation>
-            <numerusform>Die Datei %1 enthält %n Schlüssel mehr als einmal (von Hand bearbeitet?), nämlich „%2“; verwendet wird der letzte Wert (für „%2“: „%3“).</numerusform>
-            <numerusform>Die Datei %1 enthält %n Schlüssel mehr als einmal (von Hand bearbeitet?), als ersten davon „%2“; für jeden wird der letzte Wert verwendet (für „%2“: „%3“).</numerusform>
+            <numerusform>Die Datei %1 enthält %n Schlüssel mehrfach (von Hand bearbeitet?): „%2“; verwendet wird der letzte Wert (für „%2“: „%3“).</numerusform>
+            <numerusform>Die Datei %1 enthält %n Schlüssel mehrfach (von Hand bearbeitet?), der erste davon ist „%2“; verwendet wird jeweils der letzte Wert (für „%2“: „%3“).</numerusform>
         </translation>
     </message>
     <message>
@@ -437,11 +437,11 @@ Nicht verwendbar: %3</translation>
     </message>
     <message>
         <source>No profile found: choose one with Open folder</source>
-        <translation>Kein Profil gefunden: Wählen Sie eines mit „Ordner öffnen“</translation>
+        <translation>Kein Profil gefunden – wählen Sie Ihren Profilordner über „Ordner öffnen“</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -478,7 +478,7 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>Slot %1 wurde auf dem Datenträger geändert; der eingegebene Name bleibt erhalten</translation>
+        <translation>Slot %1 wurde geändert; der eingegebene Name bleibt erhalten</translation>
     </message>
     <message>
         <source>Reading your preset names...</source>
@@ -497,7 +497,7 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
-        <translation>XNAME %1 statt %2 des Slots</translation>
+        <translation>XNAME %1, der Slot hat %2</translation>
     </message>
 </context>
 <context>
@@ -570,7 +570,7 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation>Ein anderes Slotmark-Fenster (Prozess %1 auf %2) schreibt gerade dieselben Dateien und hielt die Sperrdatei %3 auch nach %4 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
+        <translation>Ein anderes Slotmark-Fenster (Prozess %1 auf %2) schreibt gerade in dieselben Dateien; die Sperrdatei %3 war nach %4 Sekunden noch immer belegt. Es wurde nichts gespeichert; bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -594,7 +594,7 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
-        <translation>Ein anderes Programm schreibt gerade dieselben Dateien und hielt die Sperrdatei %1 auch nach %2 Sekunden noch. Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
+        <translation>Ein anderes Programm schreibt gerade in dieselben Dateien; die Sperrdatei %1 war nach %2 Sekunden noch immer belegt. Es wurde nichts gespeichert; bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
@@ -604,17 +604,17 @@ Nothing was written. Please remove or rename %1, then try again.</source>
         <translation>Die Dateien, die Slotmark in diesem Ordner schreibt, können wegen der Sperrdatei %1 nicht gesperrt werden:
 %2.
 
-Es wurde nichts geschrieben. Bitte entfernen Sie %1 oder benennen Sie es um und versuchen Sie es dann erneut.</translation>
+Es wurde nichts gespeichert. Bitte löschen Sie %1 oder benennen Sie den Eintrag um und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The lock file %1 was left behind by a program that has ended (nobody has used it for a while), and Slotmark cannot remove it:
 %2.
 
 Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
-        <translation>Die Sperrdatei %1 wurde von einem Programm zurückgelassen, das inzwischen beendet ist (sie wurde seit einer Weile von niemandem verwendet), und Slotmark kann sie nicht entfernen:
+        <translation>Die Sperrdatei %1 wurde von einem Programm zurückgelassen, das inzwischen beendet ist (sie wird seit einer Weile nicht mehr verwendet), und Slotmark kann sie nicht entfernen:
 %2.
 
-Es wurde nichts geschrieben. Bitte entfernen Sie %1 selbst (dafür ist eventuell der Eigentümer der Datei oder ein Administrator nötig) und versuchen Sie es dann erneut.</translation>
+Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell der Eigentümer der Datei oder ein Administrator nötig) und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -671,7 +671,7 @@ Es wurde nichts geschrieben. Bitte entfernen Sie %1 selbst (dafür ist eventuell
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation>Diese Slot-Dateien können nicht gelesen werden, daher sind ihre Slots nicht nutzbar:
+        <translation>Folgende Slot-Dateien können nicht gelesen werden; diese Slots sind daher nicht nutzbar:
 %1</translation>
     </message>
     <message>
@@ -689,11 +689,11 @@ Es wurde nichts geschrieben. Bitte entfernen Sie %1 selbst (dafür ist eventuell
     </message>
     <message>
         <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>Slot %1 enthält jetzt %2, nicht das Preset, für das dieser Name eingegeben wurde (%3). „%4“ trotzdem darin speichern?</translation>
+        <translation>Slot %1 enthält jetzt %2, nicht das Preset, für das dieser Name eingegeben wurde (%3). „%4“ trotzdem in diesem Slot speichern?</translation>
     </message>
     <message>
         <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>Slot %1 wurde geändert, während der Name geschrieben wurde: Ein anderes Programm (das Spiel?) hat ihn im selben Moment geschrieben. Der Name wurde nicht gespeichert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
+        <translation>Slot %1 wurde geändert, während der Name geschrieben wurde: Ein anderes Programm (das Spiel?) hat im selben Moment in den Slot geschrieben. Der Name wurde nicht gespeichert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
     </message>
     <message>
         <source>Slot %1 saved</source>
@@ -727,7 +727,7 @@ Es wurde nichts geschrieben. Bitte entfernen Sie %1 selbst (dafür ist eventuell
     <name>SlotWriteRules</name>
     <message>
         <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
-        <translation>Slot %1 wird gerade von einem anderen Programm geschrieben (dem Spiel?). Es wurde nichts geschrieben; bitte versuchen Sie es gleich noch einmal.</translation>
+        <translation>Ein anderes Programm (das Spiel?) schreibt gerade in Slot %1. Es wurde nichts gespeichert; bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>
@@ -739,7 +739,7 @@ Es wurde nichts geschrieben. Bitte entfernen Sie %1 selbst (dafür ist eventuell
     </message>
     <message>
         <source>Slot %1 changed on disk since it was listed: it now holds %2. Nothing was written; the list now shows the slot as it is.</source>
-        <translation>Slot %1 wurde seit dem Einlesen der Liste auf dem Datenträger geändert: Er enthält jetzt %2. Es wurde nichts geschrieben; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
+        <translation>Slot %1 wurde seit dem Einlesen der Liste auf dem Datenträger geändert: Er enthält jetzt %2. Es wurde nichts gespeichert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
     </message>
     <message>
         <source>no preset file</source>

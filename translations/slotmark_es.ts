@@ -62,19 +62,19 @@
     <name>FirstStartStatus</name>
     <message>
         <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Se encontró su perfil %1 (%2): ábralo desde el menú del botón «Abrir carpeta»</translation>
+        <translation>Perfil %1 encontrado (%2): ábralo desde el menú de «Abrir carpeta»</translation>
     </message>
     <message>
         <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Perfiles encontrados: %1. Abra uno desde el menú del botón «Abrir carpeta»</translation>
+        <translation>Perfiles encontrados: %1. Abra uno en el menú «Abrir carpeta»</translation>
     </message>
     <message>
         <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>No se encontró ningún perfil de NFSMW en %1: elija su carpeta de perfil con «Abrir carpeta»</translation>
+        <translation>No hay ningún perfil de NFSMW: elija su carpeta de perfil con «Abrir carpeta» (se buscó en %1)</translation>
     </message>
     <message>
         <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>No se encontró ningún perfil de NFSMW: elija su carpeta de perfil con «Abrir carpeta»</translation>
+        <translation>No hay ningún perfil de NFSMW: elija su carpeta de perfil con «Abrir carpeta»</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
         <translation>
             <numerusform>El archivo %1 contiene %n clave más de una vez (¿editado a mano?), «%2»; se usa el último valor (para «%2»: «%3»).</numerusform>
-            <numerusform>El archivo %1 contiene %n claves más de una vez (¿editado a mano?), la primera de ellas «%2»; para cada una se usa el último valor (para «%2»: «%3»).</numerusform>
+            <numerusform>El archivo %1 contiene %n claves más de una vez (¿editado a mano?), la primera de ellas, «%2»; para cada una se usa el último valor (para «%2»: «%3»).</numerusform>
         </translation>
     </message>
     <message>
@@ -437,7 +437,7 @@ No utilizables: %3</translation>
     </message>
     <message>
         <source>No profile found: choose one with Open folder</source>
-        <translation>No se encontró ningún perfil: elija uno con «Abrir carpeta»</translation>
+        <translation>No se encontró ningún perfil: elija su carpeta de perfil con «Abrir carpeta»</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -671,7 +671,7 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation>Estos archivos de ranura no se pueden leer, así que sus ranuras no se pueden usar:
+        <translation>No se pueden leer los siguientes archivos de ranura, así que esas ranuras no se pueden usar:
 %1</translation>
     </message>
     <message>
@@ -689,11 +689,11 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
     </message>
     <message>
         <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>La ranura %1 contiene ahora %2, no el preajuste para el que se escribió este nombre (%3). ¿Guardar «%4» en ella?</translation>
+        <translation>La ranura %1 contiene ahora %2, no el preajuste para el que se escribió este nombre (%3). ¿Guardar «%4» en esta ranura de todos modos?</translation>
     </message>
     <message>
         <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>La ranura %1 cambió mientras se escribía el nombre: otro programa (¿el juego?) la escribió en ese mismo momento. No se registró el nombre; la lista muestra ahora la ranura tal como está.</translation>
+        <translation>La ranura %1 cambió mientras se escribía el nombre: otro programa (¿el juego?) escribió en ella en ese mismo momento. No se registró el nombre; la lista muestra ahora la ranura tal como está.</translation>
     </message>
     <message>
         <source>Slot %1 saved</source>
@@ -727,7 +727,7 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
     <name>SlotWriteRules</name>
     <message>
         <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
-        <translation>Otro programa (¿el juego?) está escribiendo la ranura %1 en este momento. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
+        <translation>Otro programa (¿el juego?) está escribiendo en la ranura %1 en este momento. No se escribió nada; vuelva a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>

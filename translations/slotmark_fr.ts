@@ -62,19 +62,19 @@
     <name>FirstStartStatus</name>
     <message>
         <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Votre profil %1 a été trouvé (%2)&#xa0;: ouvrez-le depuis le menu du bouton «&#xa0;Ouvrir un dossier&#xa0;»</translation>
+        <translation>Profil %1 trouvé (%2)&#xa0;: ouvrez-le depuis le menu «&#xa0;Ouvrir un dossier&#xa0;»</translation>
     </message>
     <message>
         <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Profils trouvés&#xa0;: %1. Ouvrez-en un depuis le menu du bouton «&#xa0;Ouvrir un dossier&#xa0;»</translation>
+        <translation>Profils trouvés&#xa0;: %1. Ouvrez-en un depuis le menu «&#xa0;Ouvrir un dossier&#xa0;»</translation>
     </message>
     <message>
         <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Aucun profil NFSMW trouvé dans %1&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;»</translation>
+        <translation>Aucun profil NFSMW&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;» (recherché dans %1)</translation>
     </message>
     <message>
         <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Aucun profil NFSMW trouvé&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;»</translation>
+        <translation>Aucun profil NFSMW&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@ Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos de Slotmark</translation>
+        <translation>À propos de &amp;Slotmark</translation>
     </message>
     <message>
         <source>&amp;Save slot</source>
@@ -437,7 +437,7 @@ Inutilisables&#xa0;: %3</translation>
     </message>
     <message>
         <source>No profile found: choose one with Open folder</source>
-        <translation>Aucun profil trouvé&#xa0;: choisissez-en un avec «&#xa0;Ouvrir un dossier&#xa0;»</translation>
+        <translation>Aucun profil trouvé&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;»</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -671,7 +671,7 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation>Ces fichiers d&apos;emplacement ne peuvent pas être lus&#xa0;; leurs emplacements sont donc inutilisables&#xa0;:
+        <translation>Les fichiers d&apos;emplacement suivants sont illisibles&#xa0;; ces emplacements sont donc inutilisables&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -689,11 +689,11 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
     </message>
     <message>
         <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>L&apos;emplacement %1 contient maintenant %2, et non le préréglage pour lequel ce nom a été saisi (%3). Y enregistrer «&#xa0;%4&#xa0;»&#xa0;?</translation>
+        <translation>L&apos;emplacement %1 contient maintenant %2, et non le préréglage pour lequel ce nom a été saisi (%3). Enregistrer quand même «&#xa0;%4&#xa0;» dans cet emplacement&#xa0;?</translation>
     </message>
     <message>
         <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>L&apos;emplacement %1 a été modifié pendant l&apos;écriture du nom&#xa0;: un autre programme (le jeu&#xa0;?) l&apos;a écrit au même moment. Le nom n&apos;a pas été enregistré&#xa0;; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
+        <translation>L&apos;emplacement %1 a été modifié pendant l&apos;écriture du nom&#xa0;: un autre programme (le jeu&#xa0;?) y a écrit au même moment. Le nom n&apos;a pas été enregistré&#xa0;; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
     </message>
     <message>
         <source>Slot %1 saved</source>
@@ -727,7 +727,7 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
     <name>SlotWriteRules</name>
     <message>
         <source>Slot %1 is being written by another program at this moment (the game?). Nothing was written; please try again in a moment.</source>
-        <translation>Un autre programme (le jeu&#xa0;?) est en train d&apos;écrire l&apos;emplacement %1. Rien n&apos;a été écrit&#xa0;; veuillez réessayer dans un instant.</translation>
+        <translation>Un autre programme (le jeu&#xa0;?) est en train d&apos;écrire dans l&apos;emplacement %1. Rien n&apos;a été écrit&#xa0;; veuillez réessayer dans un instant.</translation>
     </message>
     <message>
         <source>The name is kept until Slotmark closes and is written with the next name that can be saved.</source>

@@ -62,19 +62,19 @@
     <name>FirstStartStatus</name>
     <message>
         <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Znaleziono Twój profil %1 (%2): otwórz go z menu przycisku „Otwórz folder”</translation>
+        <translation>Znaleziono profil %1 (%2): otwórz go z menu „Otwórz folder”</translation>
     </message>
     <message>
         <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Znalezione profile: %1. Otwórz jeden z nich z menu przycisku „Otwórz folder”</translation>
+        <translation>Znalezione profile: %1. Otwórz jeden z menu „Otwórz folder”</translation>
     </message>
     <message>
         <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Nie znaleziono profilu NFSMW w %1: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
+        <translation>Brak profilu NFSMW: wybierz folder profilu przyciskiem „Otwórz folder” (przeszukano: %1)</translation>
     </message>
     <message>
         <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Nie znaleziono profilu NFSMW: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
+        <translation>Brak profilu NFSMW: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
     </message>
 </context>
 <context>
@@ -125,7 +125,7 @@
     <message>
         <source>Cannot keep the unusable file %1 as %2:
 %3.</source>
-        <translation>Nie można zachować bezużytecznego pliku %1 jako %2:
+        <translation>Nie można zachować nieprawidłowego pliku %1 jako %2:
 %3.</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@ Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>Save slot &amp;as...</source>
-        <translation>Zapisz slot &amp;jako...</translation>
+        <translation>Zapisz slot j&amp;ako...</translation>
     </message>
     <message>
         <source>&amp;Import slot</source>
@@ -438,7 +438,7 @@ Nie do użycia: %3</translation>
     </message>
     <message>
         <source>No profile found: choose one with Open folder</source>
-        <translation>Nie znaleziono profilu: wybierz go przyciskiem „Otwórz folder”</translation>
+        <translation>Nie znaleziono profilu: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -494,7 +494,7 @@ Wybierz inny folder.</translation>
     <name>RestoreChoices</name>
     <message>
         <source>unreadable: %1</source>
-        <translation>nieczytelny: %1</translation>
+        <translation>błąd odczytu: %1</translation>
     </message>
     <message>
         <source>XNAME %1, not the slot&apos;s %2</source>
@@ -509,7 +509,7 @@ Wybierz inny folder.</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
-        <translation>%1   nieczytelny: %2</translation>
+        <translation>%1   błąd odczytu: %2</translation>
     </message>
     <message>
         <source>%1   %2 (%3)   %4 bytes</source>
@@ -571,7 +571,7 @@ Wybierz inny folder.</translation>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation>Inne okno Slotmark (proces %1 na %2) zapisuje te same pliki i po %4 s nadal trzymało plik blokady %3. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
+        <translation>Inne okno Slotmark (proces %1 na %2) zapisuje te same pliki i po %4 s plik blokady %3 był nadal zajęty. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -595,7 +595,7 @@ Wybierz inny folder.</translation>
     </message>
     <message>
         <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
-        <translation>Inny program zapisuje te same pliki i po %2 s nadal trzymał plik blokady %1. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
+        <translation>Inny program zapisuje te same pliki i po %2 s plik blokady %1 był nadal zajęty. Nic nie zostało zapisane; spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
@@ -672,7 +672,7 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation>Tych plików slotów nie można odczytać, więc ich slotów nie można używać:
+        <translation>Nie można odczytać następujących plików slotów, więc tych slotów nie da się używać:
 %1</translation>
     </message>
     <message>
@@ -690,7 +690,7 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
     </message>
     <message>
         <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>Slot %1 zawiera teraz %2, a nie preset, dla którego wpisano tę nazwę (%3). Zapisać w nim „%4”?</translation>
+        <translation>Slot %1 zawiera teraz %2, a nie preset, dla którego wpisano tę nazwę (%3). Mimo to zapisać w nim „%4”?</translation>
     </message>
     <message>
         <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
@@ -713,7 +713,7 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
     </message>
     <message>
         <source>%1 - (unreadable: %2)</source>
-        <translation>%1 - (nieczytelny: %2)</translation>
+        <translation>%1 - (błąd odczytu: %2)</translation>
     </message>
     <message>
         <source>Slot %1 has %2; %3 is used.</source>

@@ -62,19 +62,19 @@
     <name>FirstStartStatus</name>
     <message>
         <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Seu perfil %1 foi encontrado (%2): abra-o pelo menu do botão “Abrir pasta”</translation>
+        <translation>Perfil %1 encontrado (%2): abra-o pelo menu de “Abrir pasta”</translation>
     </message>
     <message>
         <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Perfis encontrados: %1. Abra um deles pelo menu do botão “Abrir pasta”</translation>
+        <translation>Perfis encontrados: %1. Abra um no menu “Abrir pasta”</translation>
     </message>
     <message>
         <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Nenhum perfil do NFSMW encontrado em %1: escolha a pasta do seu perfil com “Abrir pasta”</translation>
+        <translation>Nenhum perfil do NFSMW encontrado: escolha a pasta em “Abrir pasta” (procurado em %1)</translation>
     </message>
     <message>
         <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Nenhum perfil do NFSMW encontrado: escolha a pasta do seu perfil com “Abrir pasta”</translation>
+        <translation>Nenhum perfil do NFSMW encontrado: escolha a pasta em “Abrir pasta”</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
         <translation>
             <numerusform>O arquivo %1 contém %n chave mais de uma vez (editado à mão?), “%2”; é usado o último valor (para “%2”: “%3”).</numerusform>
-            <numerusform>O arquivo %1 contém %n chaves mais de uma vez (editado à mão?), a primeira delas “%2”; para cada uma, é usado o último valor (para “%2”: “%3”).</numerusform>
+            <numerusform>O arquivo %1 contém %n chaves mais de uma vez (editado à mão?), a primeira delas, “%2”; para cada uma, é usado o último valor (para “%2”: “%3”).</numerusform>
         </translation>
     </message>
     <message>
@@ -437,7 +437,7 @@ Inutilizáveis: %3</translation>
     </message>
     <message>
         <source>No profile found: choose one with Open folder</source>
-        <translation>Nenhum perfil encontrado: escolha um com “Abrir pasta”</translation>
+        <translation>Nenhum perfil encontrado: escolha a pasta do perfil em “Abrir pasta”</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -671,7 +671,7 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation>Estes arquivos de slot não podem ser lidos, então seus slots não podem ser usados:
+        <translation>Os seguintes arquivos de slot não podem ser lidos; por isso, esses slots não podem ser usados:
 %1</translation>
     </message>
     <message>
@@ -689,11 +689,11 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
     </message>
     <message>
         <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>O slot %1 agora contém %2, e não a predefinição para a qual este nome foi digitado (%3). Salvar “%4” nele?</translation>
+        <translation>O slot %1 agora contém %2, e não a predefinição para a qual este nome foi digitado (%3). Salvar “%4” nele mesmo assim?</translation>
     </message>
     <message>
         <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>O slot %1 mudou enquanto o nome era gravado: outro programa (o jogo?) o gravou no mesmo instante. O nome não foi registrado; a lista agora mostra o slot como ele está.</translation>
+        <translation>O slot %1 mudou enquanto o nome era gravado: outro programa (o jogo?) gravou nele no mesmo instante. O nome não foi registrado; a lista agora mostra o slot como ele está.</translation>
     </message>
     <message>
         <source>Slot %1 saved</source>

@@ -62,19 +62,19 @@
     <name>FirstStartStatus</name>
     <message>
         <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Найден ваш профиль %1 (%2): откройте его из меню кнопки «Открыть папку»</translation>
+        <translation>Найден профиль %1 (%2): откройте его через меню «Открыть папку»</translation>
     </message>
     <message>
         <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Найдены профили: %1. Откройте нужный из меню кнопки «Открыть папку»</translation>
+        <translation>Найдены профили: %1. Они в меню «Открыть папку»</translation>
     </message>
     <message>
         <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>В %1 не найден профиль NFSMW: выберите папку профиля кнопкой «Открыть папку»</translation>
+        <translation>Профиль NFSMW не найден: выберите папку профиля через «Открыть папку» (проверено: %1)</translation>
     </message>
     <message>
         <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Профиль NFSMW не найден: выберите папку профиля кнопкой «Открыть папку»</translation>
+        <translation>Профиль NFSMW не найден: выберите папку профиля через «Открыть папку»</translation>
     </message>
 </context>
 <context>
@@ -143,9 +143,9 @@
     <message numerus="yes">
         <source>The file %1 gives %n keys more than once (edited by hand?), the first of them &quot;%2&quot;; for each, the last one is used (for &quot;%2&quot;: &quot;%3&quot;).</source>
         <translation>
-            <numerusform>В файле %1 %n ключ встречается больше одного раза (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
-            <numerusform>В файле %1 %n ключа встречаются больше одного раза (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
-            <numerusform>В файле %1 %n ключей встречаются больше одного раза (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
+            <numerusform>В файле %1 больше одного раза встречается %n ключ (файл правили вручную?): «%2»; используется последнее значение (для «%2»: «%3»).</numerusform>
+            <numerusform>В файле %1 больше одного раза встречаются %n ключа (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
+            <numerusform>В файле %1 больше одного раза встречаются %n ключей (файл правили вручную?), первый из них — «%2»; для каждого используется последнее значение (для «%2»: «%3»).</numerusform>
         </translation>
     </message>
     <message>
@@ -434,11 +434,11 @@ Not usable: %3</source>
     </message>
     <message>
         <source>Found on this computer</source>
-        <translation>Найдены на этом компьютере</translation>
+        <translation>Найденные на этом компьютере</translation>
     </message>
     <message>
         <source>No profile found: choose one with Open folder</source>
-        <translation>Профиль не найден: выберите его кнопкой «Открыть папку»</translation>
+        <translation>Профили не найдены: выберите папку профиля кнопкой «Открыть папку»</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -571,7 +571,7 @@ Please select another folder.</source>
     <name>SharedLock</name>
     <message>
         <source>Another Slotmark window (process %1 on %2) is writing the same files and still held the lock file %3 after %4 seconds. Nothing was written; please try again in a moment.</source>
-        <translation>Другое окно Slotmark (процесс %1 на %2) записывает те же файлы и спустя %4 с всё ещё удерживало файл блокировки %3. Ничего не записано; пожалуйста, повторите попытку чуть позже.</translation>
+        <translation>Другое окно Slotmark (процесс %1 на %2) записывает те же файлы: файл блокировки %3 всё ещё занят спустя %4 с. Ничего не записано; пожалуйста, повторите попытку чуть позже.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -595,7 +595,7 @@ Please select another folder.</source>
     </message>
     <message>
         <source>Another program is writing the same files and still held the lock file %1 after %2 seconds. Nothing was written; please try again in a moment.</source>
-        <translation>Другая программа записывает те же файлы и спустя %2 с всё ещё удерживала файл блокировки %1. Ничего не записано; пожалуйста, повторите попытку чуть позже.</translation>
+        <translation>Другая программа записывает те же файлы: файл блокировки %1 всё ещё занят спустя %2 с. Ничего не записано; пожалуйста, повторите попытку чуть позже.</translation>
     </message>
     <message>
         <source>Cannot lock the files Slotmark writes in this folder, because of the lock file %1:
@@ -612,7 +612,7 @@ Nothing was written. Please remove or rename %1, then try again.</source>
 %2.
 
 Nothing was written. Please remove %1 yourself (it may take its owner or an administrator), then try again.</source>
-        <translation>Файл блокировки %1 остался от программы, которая уже завершилась (им уже некоторое время никто не пользуется), и Slotmark не может его удалить:
+        <translation>Файл блокировки %1 остался от программы, которая уже завершилась (им давно никто не пользуется), и Slotmark не может его удалить:
 %2.
 
 Ничего не записано. Пожалуйста, удалите %1 самостоятельно (для этого может понадобиться владелец файла или администратор) и повторите попытку.</translation>
@@ -672,7 +672,7 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     <message>
         <source>These slot files cannot be read, so their slots cannot be used:
 %1</source>
-        <translation>Эти файлы слотов не удаётся прочитать, поэтому их слоты нельзя использовать:
+        <translation>Не удаётся прочитать следующие файлы слотов, поэтому эти слоты нельзя использовать:
 %1</translation>
     </message>
     <message>
@@ -690,11 +690,11 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     </message>
     <message>
         <source>Slot %1 now holds %2, not the preset this name was typed for (%3). Save &quot;%4&quot; into it?</source>
-        <translation>Теперь в слоте %1 находится %2, а не пресет, для которого было введено это имя (%3). Сохранить в него «%4»?</translation>
+        <translation>Теперь в слоте %1 находится %2, а не пресет, для которого было введено это имя (%3). Всё равно сохранить «%4» в этот слот?</translation>
     </message>
     <message>
         <source>Slot %1 changed while the name was being written: another program (the game?) wrote it at the same moment. The name was not recorded; the list now shows the slot as it is.</source>
-        <translation>Слот %1 изменился во время записи имени: другая программа (игра?) записала его в тот же момент. Имя не сохранено; теперь список показывает слот в его текущем состоянии.</translation>
+        <translation>Слот %1 изменился во время записи имени: в тот же момент в него записала другая программа (игра?). Имя не сохранено; теперь список показывает слот в его текущем состоянии.</translation>
     </message>
     <message>
         <source>Slot %1 saved</source>
