@@ -337,20 +337,23 @@ Napsali vývojáři Slotmarku.
 
 Svobodný software pod licencí MIT.</translation>
     </message>
-    <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>Počet přetažených souborů: %1. Přetáhněte na slot vždy jen jeden soubor presetu, který k němu patří.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Importovat lze jen soubor z tohoto počítače; %1 takový soubor není.</translation>
-    </message>
 </context>
 <context>
     <name>MessageBar</name>
     <message>
         <source>Close this message</source>
         <translation>Zavřít tuto zprávu</translation>
+    </message>
+</context>
+<context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Načítají se názvy vašich presetů...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Názvy vašich presetů</translation>
     </message>
 </context>
 <context>
@@ -374,6 +377,35 @@ Nepoužitelné: %3</translation>
     <message>
         <source>Names exported to %1</source>
         <translation>Názvy byly exportovány do %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Otevřena složka profilu %1, která obsahuje vybranou složku „Presets“</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Cesta k vybrané složce je pro tento systém příliš dlouhá, a proto nelze otevřít její složku „Presets“:
+%1
+
+Vyberte jinou složku.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>Ve vybrané složce není složka „Presets“. Vyberte jinou složku.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Dokud nepůjde složku přečíst, nelze zobrazit žádný slot; „Znovu načíst složku“ to zkusí znovu.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>Složku %1 už nelze přečíst (byla odpojena jednotka?). Seznam ukazuje sloty tak, jak byly; „Znovu načíst složku“ je načte znovu, jakmile bude složka zase dostupná.</translation>
     </message>
 </context>
 <context>
@@ -443,51 +475,6 @@ Nepoužitelné: %3</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 – %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Otevřena složka profilu %1, která obsahuje vybranou složku „Presets“</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Cesta k vybrané složce je pro tento systém příliš dlouhá, a proto nelze otevřít její složku „Presets“:
-%1
-
-Vyberte jinou složku.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>Ve vybrané složce není složka „Presets“. Vyberte jinou složku.</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Načítají se názvy vašich presetů...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>Názvy vašich presetů</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Dokud nepůjde složku přečíst, nelze zobrazit žádný slot; „Znovu načíst složku“ to zkusí znovu.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Složku %1 už nelze přečíst (byla odpojena jednotka?). Seznam ukazuje sloty tak, jak byly; „Znovu načíst složku“ je načte znovu, jakmile bude složka zase dostupná.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>Slot %1 se na disku změnil; zadaný název zůstává</translation>
     </message>
 </context>
 <context>
@@ -666,6 +653,14 @@ Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastní
         <source>%1 imported to slot %2</source>
         <translation>Soubor %1 importován do slotu %2</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>Počet přetažených souborů: %1. Přetáhněte na slot vždy jen jeden soubor presetu, který k němu patří.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Importovat lze jen soubor z tohoto počítače; %1 takový soubor není.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -723,6 +718,10 @@ Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastní
         <source> and </source>
         <translation> a </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -764,6 +763,13 @@ Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastní
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>cs</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>Slot %1 se na disku změnil; zadaný název zůstává</translation>
     </message>
 </context>
 <context>

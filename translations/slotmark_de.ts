@@ -288,14 +288,6 @@ Geschrieben von den Slotmark-Entwicklern.
 Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>Es wurden %1 Dateien abgelegt. Legen Sie jeweils nur eine Preset-Datei auf dem Slot ab, für den sie bestimmt ist.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Importieren lassen sich nur Dateien auf diesem Computer; %1 gehört nicht dazu.</translation>
-    </message>
-    <message>
         <source>&amp;Change XNAME in serialized preset file...</source>
         <translation>&amp;XNAME in serialisierter Preset-Datei ändern...</translation>
     </message>
@@ -353,6 +345,17 @@ Freie Software unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Ihre Preset-Namen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Ihre Preset-Namen</translation>
+    </message>
+</context>
+<context>
     <name>NamesTools</name>
     <message>
         <source>Merge names from file</source>
@@ -373,6 +376,35 @@ Nicht verwendbar: %3</translation>
     <message>
         <source>Names exported to %1</source>
         <translation>Namen nach %1 exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>%1 geöffnet, den Profilordner, der den gewählten Ordner „Presets“ enthält</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Der Pfad des gewählten Ordners ist für dieses System zu lang, daher kann sein Ordner „Presets“ nicht geöffnet werden:
+%1
+
+Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>Im gewählten Ordner gibt es keinen Ordner „Presets“. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Solange der Ordner nicht gelesen werden kann, lassen sich keine Slots anzeigen; „Ordner neu laden“ versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>Der Ordner %1 kann nicht mehr gelesen werden (wurde sein Laufwerk entfernt?). Die Liste zeigt die Slots so, wie sie waren; „Ordner neu laden“ liest sie erneut ein, sobald der Ordner wieder verfügbar ist.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +474,6 @@ Nicht verwendbar: %3</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 – %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>%1 geöffnet, den Profilordner, der den gewählten Ordner „Presets“ enthält</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Der Pfad des gewählten Ordners ist für dieses System zu lang, daher kann sein Ordner „Presets“ nicht geöffnet werden:
-%1
-
-Bitte wählen Sie einen anderen Ordner.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>Im gewählten Ordner gibt es keinen Ordner „Presets“. Bitte wählen Sie einen anderen Ordner.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Solange der Ordner nicht gelesen werden kann, lassen sich keine Slots anzeigen; „Ordner neu laden“ versucht es erneut.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Der Ordner %1 kann nicht mehr gelesen werden (wurde sein Laufwerk entfernt?). Die Liste zeigt die Slots so, wie sie waren; „Ordner neu laden“ liest sie erneut ein, sobald der Ordner wieder verfügbar ist.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>Slot %1 wurde geändert; der eingegebene Name bleibt erhalten</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Ihre Preset-Namen werden gelesen...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>Ihre Preset-Namen</translation>
     </message>
 </context>
 <context>
@@ -665,6 +652,14 @@ Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell
         <source>%1 imported to slot %2</source>
         <translation>%1 in Slot %2 importiert</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>Es wurden %1 Dateien abgelegt. Legen Sie jeweils nur eine Preset-Datei auf dem Slot ab, für den sie bestimmt ist.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Importieren lassen sich nur Dateien auf diesem Computer; %1 gehört nicht dazu.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -722,6 +717,10 @@ Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell
         <source> and </source>
         <translation> und </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -763,6 +762,13 @@ Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>Slot %1 wurde geändert; der eingegebene Name bleibt erhalten</translation>
     </message>
 </context>
 <context>

@@ -288,14 +288,6 @@ Escrito por los desarrolladores de Slotmark.
 Software libre bajo la licencia MIT.</translation>
     </message>
     <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>Se soltaron %1 archivos. Suelte un solo archivo de preajuste a la vez sobre la ranura que le corresponde.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Solo se puede importar un archivo de este equipo; %1 no lo es.</translation>
-    </message>
-    <message>
         <source>&amp;Change XNAME in serialized preset file...</source>
         <translation>&amp;Cambiar el XNAME de un archivo de preajuste serializado...</translation>
     </message>
@@ -353,6 +345,17 @@ Software libre bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Leyendo los nombres de sus preajustes...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Nombres de sus preajustes</translation>
+    </message>
+</context>
+<context>
     <name>NamesTools</name>
     <message>
         <source>Merge names from file</source>
@@ -373,6 +376,35 @@ No utilizables: %3</translation>
     <message>
         <source>Names exported to %1</source>
         <translation>Nombres exportados a %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Se abrió %1, la carpeta de perfil que contiene la carpeta «Presets» elegida</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>La ruta de la carpeta seleccionada es demasiado larga para este sistema, por lo que no se puede abrir su carpeta «Presets»:
+%1
+
+Por favor, seleccione otra carpeta.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>No se encontró la carpeta «Presets» en la carpeta seleccionada; por favor, seleccione otra carpeta.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>No se puede mostrar ninguna ranura hasta que se pueda leer la carpeta; «Recargar carpeta» lo vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>La carpeta %1 ya no se puede leer (¿se retiró su unidad?). La lista muestra las ranuras como estaban; «Recargar carpeta» las vuelve a leer cuando la carpeta esté de nuevo disponible.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +474,6 @@ No utilizables: %3</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Se abrió %1, la carpeta de perfil que contiene la carpeta «Presets» elegida</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>La ruta de la carpeta seleccionada es demasiado larga para este sistema, por lo que no se puede abrir su carpeta «Presets»:
-%1
-
-Por favor, seleccione otra carpeta.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>No se encontró la carpeta «Presets» en la carpeta seleccionada; por favor, seleccione otra carpeta.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>No se puede mostrar ninguna ranura hasta que se pueda leer la carpeta; «Recargar carpeta» lo vuelve a intentar.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>La carpeta %1 ya no se puede leer (¿se retiró su unidad?). La lista muestra las ranuras como estaban; «Recargar carpeta» las vuelve a leer cuando la carpeta esté de nuevo disponible.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>La ranura %1 cambió en el disco; se conserva el nombre que escribió</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Leyendo los nombres de sus preajustes...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>Nombres de sus preajustes</translation>
     </message>
 </context>
 <context>
@@ -665,6 +652,14 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
         <source>%1 imported to slot %2</source>
         <translation>%1 importado en la ranura %2</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>Se soltaron %1 archivos. Suelte un solo archivo de preajuste a la vez sobre la ranura que le corresponde.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Solo se puede importar un archivo de este equipo; %1 no lo es.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -722,6 +717,10 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
         <source> and </source>
         <translation> y </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -763,6 +762,13 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>es</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>La ranura %1 cambió en el disco; se conserva el nombre que escribió</translation>
     </message>
 </context>
 <context>

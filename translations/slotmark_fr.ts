@@ -288,14 +288,6 @@ Nomme, enregistre, exporte et importe les préréglages de voitures dans les emp
 Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>%1 fichiers ont été déposés. Déposez un seul fichier de préréglage à la fois sur l&apos;emplacement auquel il est destiné.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Seul un fichier présent sur cet ordinateur peut être importé&#xa0;; %1 n&apos;en est pas un.</translation>
-    </message>
-    <message>
         <source>&amp;Change XNAME in serialized preset file...</source>
         <translation>&amp;Modifier le XNAME d&apos;un fichier de préréglage sérialisé...</translation>
     </message>
@@ -353,6 +345,17 @@ Logiciel libre sous licence MIT.</translation>
     </message>
 </context>
 <context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Lecture de vos noms de préréglages...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Vos noms de préréglages</translation>
+    </message>
+</context>
+<context>
     <name>NamesTools</name>
     <message>
         <source>Merge names from file</source>
@@ -373,6 +376,35 @@ Inutilisables&#xa0;: %3</translation>
     <message>
         <source>Names exported to %1</source>
         <translation>Noms exportés vers %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Dossier de profil %1 ouvert&#xa0;: il contient le dossier «&#xa0;Presets&#xa0;» choisi</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Le chemin du dossier sélectionné est trop long pour ce système&#xa0;; son dossier «&#xa0;Presets&#xa0;» ne peut donc pas être ouvert&#xa0;:
+%1
+
+Veuillez sélectionner un autre dossier.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>Dossier «&#xa0;Presets&#xa0;» introuvable dans le dossier sélectionné, veuillez sélectionner un autre dossier.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Aucun emplacement ne peut être affiché tant que le dossier ne peut pas être lu&#xa0;; «&#xa0;Recharger le dossier&#xa0;» permet de réessayer.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>Le dossier %1 ne peut plus être lu (son lecteur a-t-il été retiré&#xa0;?). La liste affiche les emplacements tels qu&apos;ils étaient&#xa0;; «&#xa0;Recharger le dossier&#xa0;» les relira dès que le dossier sera de nouveau disponible.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +474,6 @@ Inutilisables&#xa0;: %3</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Dossier de profil %1 ouvert&#xa0;: il contient le dossier «&#xa0;Presets&#xa0;» choisi</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Le chemin du dossier sélectionné est trop long pour ce système&#xa0;; son dossier «&#xa0;Presets&#xa0;» ne peut donc pas être ouvert&#xa0;:
-%1
-
-Veuillez sélectionner un autre dossier.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>Dossier «&#xa0;Presets&#xa0;» introuvable dans le dossier sélectionné, veuillez sélectionner un autre dossier.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Aucun emplacement ne peut être affiché tant que le dossier ne peut pas être lu&#xa0;; «&#xa0;Recharger le dossier&#xa0;» permet de réessayer.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Le dossier %1 ne peut plus être lu (son lecteur a-t-il été retiré&#xa0;?). La liste affiche les emplacements tels qu&apos;ils étaient&#xa0;; «&#xa0;Recharger le dossier&#xa0;» les relira dès que le dossier sera de nouveau disponible.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>L&apos;emplacement %1 a été modifié sur le disque&#xa0;; le nom saisi est conservé</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Lecture de vos noms de préréglages...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>Vos noms de préréglages</translation>
     </message>
 </context>
 <context>
@@ -665,6 +652,14 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
         <source>%1 imported to slot %2</source>
         <translation>%1 importé dans l&apos;emplacement %2</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>%1 fichiers ont été déposés. Déposez un seul fichier de préréglage à la fois sur l&apos;emplacement auquel il est destiné.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Seul un fichier présent sur cet ordinateur peut être importé&#xa0;; %1 n&apos;en est pas un.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -722,6 +717,10 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
         <source> and </source>
         <translation> et </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -763,6 +762,13 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>fr</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>L&apos;emplacement %1 a été modifié sur le disque&#xa0;; le nom saisi est conservé</translation>
     </message>
 </context>
 <context>

@@ -335,20 +335,23 @@ Készítették a Slotmark fejlesztői.
 
 Szabad szoftver, MIT-licenc alatt.</translation>
     </message>
-    <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>%1 fájlt húzott ide. Egyszerre csak egy presetfájlt húzzon arra a slotra, amelyhez tartozik.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Csak ezen a számítógépen lévő fájl importálható; a(z) %1 nem ilyen.</translation>
-    </message>
 </context>
 <context>
     <name>MessageBar</name>
     <message>
         <source>Close this message</source>
         <translation>Üzenet bezárása</translation>
+    </message>
+</context>
+<context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Presetnevek beolvasása...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Az Ön presetnevei</translation>
     </message>
 </context>
 <context>
@@ -372,6 +375,35 @@ Nem használható: %3</translation>
     <message>
         <source>Names exported to %1</source>
         <translation>Nevek exportálva ide: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Megnyitva: %1, a kiválasztott „Presets” mappát tartalmazó profilmappa</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>A kiválasztott mappa elérési útja túl hosszú ehhez a rendszerhez, ezért a „Presets” mappája nem nyitható meg:
+%1
+
+Válasszon másik mappát.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>A kiválasztott mappában nincs „Presets” mappa. Válasszon másik mappát.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Amíg a mappa nem olvasható, egyetlen slot sem jeleníthető meg; a „Mappa újratöltése” újra megpróbálja.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>A(z) %1 mappa már nem olvasható (eltávolították a meghajtót?). A lista a slotokat a korábbi állapotukban mutatja; a „Mappa újratöltése” újra beolvassa őket, amint a mappa ismét elérhető.</translation>
     </message>
 </context>
 <context>
@@ -441,51 +473,6 @@ Nem használható: %3</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 – %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Megnyitva: %1, a kiválasztott „Presets” mappát tartalmazó profilmappa</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>A kiválasztott mappa elérési útja túl hosszú ehhez a rendszerhez, ezért a „Presets” mappája nem nyitható meg:
-%1
-
-Válasszon másik mappát.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>A kiválasztott mappában nincs „Presets” mappa. Válasszon másik mappát.</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Presetnevek beolvasása...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>Az Ön presetnevei</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Amíg a mappa nem olvasható, egyetlen slot sem jeleníthető meg; a „Mappa újratöltése” újra megpróbálja.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>A(z) %1 mappa már nem olvasható (eltávolították a meghajtót?). A lista a slotokat a korábbi állapotukban mutatja; a „Mappa újratöltése” újra beolvassa őket, amint a mappa ismét elérhető.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>A(z) %1. slot megváltozott a lemezen; a beírt név megmaradt</translation>
     </message>
 </context>
 <context>
@@ -664,6 +651,14 @@ Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára
         <source>%1 imported to slot %2</source>
         <translation>%1 importálva a(z) %2. slotba</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>%1 fájlt húzott ide. Egyszerre csak egy presetfájlt húzzon arra a slotra, amelyhez tartozik.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Csak ezen a számítógépen lévő fájl importálható; a(z) %1 nem ilyen.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -721,6 +716,10 @@ Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára
         <source> and </source>
         <translation> és </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -762,6 +761,13 @@ Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>hu</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>A(z) %1. slot megváltozott a lemezen; a beírt név megmaradt</translation>
     </message>
 </context>
 <context>

@@ -336,20 +336,23 @@ Scritto dagli sviluppatori di Slotmark.
 
 Software libero con licenza MIT.</translation>
     </message>
-    <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>Hai rilasciato %1 file. Rilascia un solo file di preset alla volta sullo slot a cui è destinato.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Si può importare solo un file che si trova su questo computer; %1 non lo è.</translation>
-    </message>
 </context>
 <context>
     <name>MessageBar</name>
     <message>
         <source>Close this message</source>
         <translation>Chiudi questo messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Lettura dei nomi dei tuoi preset...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>I nomi dei tuoi preset</translation>
     </message>
 </context>
 <context>
@@ -373,6 +376,35 @@ Non utilizzabili: %3</translation>
     <message>
         <source>Names exported to %1</source>
         <translation>Nomi esportati in %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Aperta la cartella del profilo %1, che contiene la cartella «Presets» scelta</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Il percorso della cartella selezionata è troppo lungo per questo sistema, quindi la sua cartella «Presets» non si può aprire:
+%1
+
+Seleziona un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>Cartella «Presets» non trovata nella cartella selezionata: selezionane un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Nessuno slot si può mostrare finché la cartella non è leggibile; «Ricarica cartella» riprova.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>La cartella %1 non è più leggibile (l&apos;unità è stata scollegata?). L&apos;elenco mostra gli slot com&apos;erano; «Ricarica cartella» li rilegge quando la cartella torna disponibile.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +474,6 @@ Non utilizzabili: %3</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Aperta la cartella del profilo %1, che contiene la cartella «Presets» scelta</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Il percorso della cartella selezionata è troppo lungo per questo sistema, quindi la sua cartella «Presets» non si può aprire:
-%1
-
-Seleziona un&apos;altra cartella.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>Cartella «Presets» non trovata nella cartella selezionata: selezionane un&apos;altra.</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Lettura dei nomi dei tuoi preset...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>I nomi dei tuoi preset</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Nessuno slot si può mostrare finché la cartella non è leggibile; «Ricarica cartella» riprova.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>La cartella %1 non è più leggibile (l&apos;unità è stata scollegata?). L&apos;elenco mostra gli slot com&apos;erano; «Ricarica cartella» li rilegge quando la cartella torna disponibile.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>Lo slot %1 è cambiato sul disco; il nome digitato resta</translation>
     </message>
 </context>
 <context>
@@ -665,6 +652,14 @@ Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo propri
         <source>%1 imported to slot %2</source>
         <translation>%1 importato nello slot %2</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>Hai rilasciato %1 file. Rilascia un solo file di preset alla volta sullo slot a cui è destinato.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Si può importare solo un file che si trova su questo computer; %1 non lo è.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -722,6 +717,10 @@ Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo propri
         <source> and </source>
         <translation> e </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -763,6 +762,13 @@ Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo propri
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>it</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>Lo slot %1 è cambiato sul disco; il nome digitato resta</translation>
     </message>
 </context>
 <context>

@@ -289,14 +289,6 @@ Autorzy: twórcy Slotmark.
 Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>Liczba upuszczonych plików: %1. Upuszczaj po jednym pliku presetu na slot, dla którego jest przeznaczony.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Importować można tylko plik znajdujący się na tym komputerze; %1 nie jest takim plikiem.</translation>
-    </message>
-    <message>
         <source>&amp;Change XNAME in serialized preset file...</source>
         <translation>&amp;Zmień XNAME w serializowanym presecie...</translation>
     </message>
@@ -354,6 +346,17 @@ Wolne oprogramowanie na licencji MIT.</translation>
     </message>
 </context>
 <context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Trwa wczytywanie Twoich nazw presetów...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Twoje nazwy presetów</translation>
+    </message>
+</context>
+<context>
     <name>NamesTools</name>
     <message>
         <source>Merge names from file</source>
@@ -374,6 +377,35 @@ Nie do użycia: %3</translation>
     <message>
         <source>Names exported to %1</source>
         <translation>Wyeksportowano nazwy do %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Otwarto folder profilu %1, który zawiera wybrany folder „Presets”</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Ścieżka wybranego folderu jest zbyt długa dla tego systemu, więc nie można otworzyć jego folderu „Presets”:
+%1
+
+Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>W wybranym folderze nie znaleziono folderu „Presets”. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Nie można pokazać żadnego slotu, dopóki folderu nie uda się odczytać; „Odśwież folder” ponawia próbę.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>Folderu %1 nie można już odczytać (czy dysk został odłączony?). Lista pokazuje sloty w poprzednim stanie; „Odśwież folder” wczyta je ponownie, gdy folder znów będzie dostępny.</translation>
     </message>
 </context>
 <context>
@@ -443,51 +475,6 @@ Nie do użycia: %3</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Otwarto folder profilu %1, który zawiera wybrany folder „Presets”</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Ścieżka wybranego folderu jest zbyt długa dla tego systemu, więc nie można otworzyć jego folderu „Presets”:
-%1
-
-Wybierz inny folder.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>W wybranym folderze nie znaleziono folderu „Presets”. Wybierz inny folder.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Nie można pokazać żadnego slotu, dopóki folderu nie uda się odczytać; „Odśwież folder” ponawia próbę.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Folderu %1 nie można już odczytać (czy dysk został odłączony?). Lista pokazuje sloty w poprzednim stanie; „Odśwież folder” wczyta je ponownie, gdy folder znów będzie dostępny.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>Slot %1 zmienił się na dysku; wpisana nazwa została zachowana</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Trwa wczytywanie Twoich nazw presetów...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>Twoje nazwy presetów</translation>
     </message>
 </context>
 <context>
@@ -666,6 +653,14 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
         <source>%1 imported to slot %2</source>
         <translation>Zaimportowano %1 do slotu %2</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>Liczba upuszczonych plików: %1. Upuszczaj po jednym pliku presetu na slot, dla którego jest przeznaczony.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Importować można tylko plik znajdujący się na tym komputerze; %1 nie jest takim plikiem.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -723,6 +718,10 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
         <source> and </source>
         <translation> i </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -764,6 +763,13 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>pl</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>Slot %1 zmienił się na dysku; wpisana nazwa została zachowana</translation>
     </message>
 </context>
 <context>

@@ -288,14 +288,6 @@ Escrito pelos desenvolvedores do Slotmark.
 Software livre sob a Licença MIT.</translation>
     </message>
     <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>%1 arquivos foram soltos. Solte um arquivo de predefinição por vez no slot a que ele se destina.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Só é possível importar arquivos deste computador; %1 não é um deles.</translation>
-    </message>
-    <message>
         <source>&amp;Change XNAME in serialized preset file...</source>
         <translation>&amp;Alterar XNAME em arquivo de predefinição serializada...</translation>
     </message>
@@ -353,6 +345,17 @@ Software livre sob a Licença MIT.</translation>
     </message>
 </context>
 <context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Lendo os nomes das suas predefinições...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Nomes das suas predefinições</translation>
+    </message>
+</context>
+<context>
     <name>NamesTools</name>
     <message>
         <source>Merge names from file</source>
@@ -373,6 +376,35 @@ Inutilizáveis: %3</translation>
     <message>
         <source>Names exported to %1</source>
         <translation>Nomes exportados para %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Pasta do perfil %1 aberta: ela contém a pasta “Presets” escolhida</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>O caminho da pasta selecionada é longo demais para este sistema, por isso a pasta “Presets” dela não pode ser aberta:
+%1
+
+Por favor, selecione outra pasta.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>A pasta “Presets” não foi encontrada na pasta selecionada; por favor, selecione outra pasta.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Nenhum slot pode ser exibido até que a pasta possa ser lida; “Recarregar pasta” tenta novamente.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>A pasta %1 não pode mais ser lida (a unidade foi removida?). A lista mostra os slots como estavam; “Recarregar pasta” os lê novamente quando a pasta voltar.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +474,6 @@ Inutilizáveis: %3</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Pasta do perfil %1 aberta: ela contém a pasta “Presets” escolhida</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>O caminho da pasta selecionada é longo demais para este sistema, por isso a pasta “Presets” dela não pode ser aberta:
-%1
-
-Por favor, selecione outra pasta.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>A pasta “Presets” não foi encontrada na pasta selecionada; por favor, selecione outra pasta.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Nenhum slot pode ser exibido até que a pasta possa ser lida; “Recarregar pasta” tenta novamente.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>A pasta %1 não pode mais ser lida (a unidade foi removida?). A lista mostra os slots como estavam; “Recarregar pasta” os lê novamente quando a pasta voltar.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>O slot %1 mudou no disco; o nome que você digitou foi mantido</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Lendo os nomes das suas predefinições...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>Nomes das suas predefinições</translation>
     </message>
 </context>
 <context>
@@ -665,6 +652,14 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
         <source>%1 imported to slot %2</source>
         <translation>%1 importado no slot %2</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>%1 arquivos foram soltos. Solte um arquivo de predefinição por vez no slot a que ele se destina.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Só é possível importar arquivos deste computador; %1 não é um deles.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -722,6 +717,10 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
         <source> and </source>
         <translation> e </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -763,6 +762,13 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>pt_BR</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>O slot %1 mudou no disco; o nome que você digitou foi mantido</translation>
     </message>
 </context>
 <context>

@@ -289,14 +289,6 @@ Free software under the MIT License.</source>
 Свободное программное обеспечение под лицензией MIT.</translation>
     </message>
     <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>Перетащено файлов: %1. Перетаскивайте по одному файлу пресета на тот слот, для которого он предназначен.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Импортировать можно только файл, находящийся на этом компьютере; %1 таким файлом не является.</translation>
-    </message>
-    <message>
         <source>&amp;Change XNAME in serialized preset file...</source>
         <translation>&amp;Изменить XNAME в сериализованном пресете...</translation>
     </message>
@@ -354,6 +346,17 @@ Free software under the MIT License.</source>
     </message>
 </context>
 <context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Чтение имён ваших пресетов...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Имена ваших пресетов</translation>
+    </message>
+</context>
+<context>
     <name>NamesTools</name>
     <message>
         <source>Merge names from file</source>
@@ -374,6 +377,35 @@ Not usable: %3</source>
     <message>
         <source>Names exported to %1</source>
         <translation>Имена экспортированы в %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Открыта папка профиля %1, в которой находится выбранная папка «Presets»</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Путь к выбранной папке слишком длинный для этой системы, поэтому её папку «Presets» нельзя открыть:
+%1
+
+Пожалуйста, выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>В выбранной папке нет папки «Presets». Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Слоты нельзя показать, пока папка не будет прочитана; «Обновить папку» повторит попытку.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>Папку %1 больше не удаётся прочитать (диск был отключён?). Список показывает слоты в прежнем состоянии; «Обновить папку» прочитает их снова, когда папка снова станет доступна.</translation>
     </message>
 </context>
 <context>
@@ -443,51 +475,6 @@ Not usable: %3</source>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Открыта папка профиля %1, в которой находится выбранная папка «Presets»</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Путь к выбранной папке слишком длинный для этой системы, поэтому её папку «Presets» нельзя открыть:
-%1
-
-Пожалуйста, выберите другую папку.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>В выбранной папке нет папки «Presets». Выберите другую папку.</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Слоты нельзя показать, пока папка не будет прочитана; «Обновить папку» повторит попытку.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Папку %1 больше не удаётся прочитать (диск был отключён?). Список показывает слоты в прежнем состоянии; «Обновить папку» прочитает их снова, когда папка снова станет доступна.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>Слот %1 изменился на диске; введённое имя не потеряно</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Чтение имён ваших пресетов...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>Имена ваших пресетов</translation>
     </message>
 </context>
 <context>
@@ -666,6 +653,14 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
         <source>%1 imported to slot %2</source>
         <translation>Файл %1 импортирован в слот %2</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>Перетащено файлов: %1. Перетаскивайте по одному файлу пресета на тот слот, для которого он предназначен.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Импортировать можно только файл, находящийся на этом компьютере; %1 таким файлом не является.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -723,6 +718,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
         <source> and </source>
         <translation> и </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -764,6 +763,13 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>ru</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>Слот %1 изменился на диске; введённое имя не потеряно</translation>
     </message>
 </context>
 <context>

@@ -335,20 +335,23 @@ Slotmark geliştiricileri tarafından yazılmıştır.
 
 MIT Lisansı altında özgür yazılım.</translation>
     </message>
-    <message>
-        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
-        <translation>%1 dosya bırakıldı. Her seferinde tek bir ön ayar dosyasını ait olduğu slotun üzerine bırakın.</translation>
-    </message>
-    <message>
-        <source>Only a file on this computer can be imported; %1 is not one.</source>
-        <translation>Yalnızca bu bilgisayardaki bir dosya içe aktarılabilir; %1 böyle bir dosya değil.</translation>
-    </message>
 </context>
 <context>
     <name>MessageBar</name>
     <message>
         <source>Close this message</source>
         <translation>Bu iletiyi kapat</translation>
+    </message>
+</context>
+<context>
+    <name>NamesFreshness</name>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Ön ayar adlarınız okunuyor...</translation>
+    </message>
+    <message>
+        <source>Your preset names</source>
+        <translation>Ön ayar adlarınız</translation>
     </message>
 </context>
 <context>
@@ -372,6 +375,35 @@ Kullanılamayanlar: %3</translation>
     <message>
         <source>Names exported to %1</source>
         <translation>Adlar dışa aktarıldı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProfile</name>
+    <message>
+        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
+        <translation>Seçilen “Presets” klasörünü içeren %1 profil klasörü açıldı</translation>
+    </message>
+    <message>
+        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
+%1
+
+Please select another folder.</source>
+        <translation>Seçilen klasörün yolu bu sistem için çok uzun, bu yüzden “Presets” klasörü açılamıyor:
+%1
+
+Lütfen başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
+        <translation>Seçilen klasörde “Presets” klasörü yok. Lütfen başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
+        <translation>Klasör okunamadığı sürece hiçbir slot gösterilemez; “Klasörü yeniden yükle” yeniden dener.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
+        <translation>%1 klasörü artık okunamıyor (sürücüsü mü çıkarıldı?). Liste slotları önceki halleriyle gösteriyor; klasör geri geldiğinde “Klasörü yeniden yükle” onları yeniden okur.</translation>
     </message>
 </context>
 <context>
@@ -441,51 +473,6 @@ Kullanılamayanlar: %3</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileSession</name>
-    <message>
-        <source>Opened %1, the profile folder that holds the chosen &quot;Presets&quot; folder</source>
-        <translation>Seçilen “Presets” klasörünü içeren %1 profil klasörü açıldı</translation>
-    </message>
-    <message>
-        <source>The path of the selected folder is too long for this system, so its &quot;Presets&quot; folder cannot be opened:
-%1
-
-Please select another folder.</source>
-        <translation>Seçilen klasörün yolu bu sistem için çok uzun, bu yüzden “Presets” klasörü açılamıyor:
-%1
-
-Lütfen başka bir klasör seçin.</translation>
-    </message>
-    <message>
-        <source>&quot;Presets&quot; folder not found in selected folder, please select another folder.</source>
-        <translation>Seçilen klasörde “Presets” klasörü yok. Lütfen başka bir klasör seçin.</translation>
-    </message>
-    <message>
-        <source>Reading your preset names...</source>
-        <translation>Ön ayar adlarınız okunuyor...</translation>
-    </message>
-    <message>
-        <source>Your preset names</source>
-        <translation>Ön ayar adlarınız</translation>
-    </message>
-    <message>
-        <source>No slot can be shown until the folder can be read; Reload folder tries again.</source>
-        <translation>Klasör okunamadığı sürece hiçbir slot gösterilemez; “Klasörü yeniden yükle” yeniden dener.</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>%1 klasörü artık okunamıyor (sürücüsü mü çıkarıldı?). Liste slotları önceki halleriyle gösteriyor; klasör geri geldiğinde “Klasörü yeniden yükle” onları yeniden okur.</translation>
-    </message>
-    <message>
-        <source>Slot %1 changed on disk; the name you typed is kept</source>
-        <translation>%1 numaralı slot diskte değişti; yazdığınız ad korunuyor</translation>
     </message>
 </context>
 <context>
@@ -664,6 +651,14 @@ Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için 
         <source>%1 imported to slot %2</source>
         <translation>%1, %2 numaralı slota içe aktarıldı</translation>
     </message>
+    <message>
+        <source>%1 files were dropped. Drop one preset file at a time on the slot it is for.</source>
+        <translation>%1 dosya bırakıldı. Her seferinde tek bir ön ayar dosyasını ait olduğu slotun üzerine bırakın.</translation>
+    </message>
+    <message>
+        <source>Only a file on this computer can be imported; %1 is not one.</source>
+        <translation>Yalnızca bu bilgisayardaki bir dosya içe aktarılabilir; %1 böyle bir dosya değil.</translation>
+    </message>
 </context>
 <context>
     <name>SlotListing</name>
@@ -721,6 +716,10 @@ Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için 
         <source> and </source>
         <translation> ve </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SlotWriteRules</name>
@@ -762,6 +761,13 @@ Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için 
         <source>en</source>
         <comment>The locale of this translation: de, fr, es, pt_BR, ru, pl. Dates and numbers are written as it writes them.</comment>
         <translation>tr</translation>
+    </message>
+</context>
+<context>
+    <name>WindowState</name>
+    <message>
+        <source>Slot %1 changed on disk; the name you typed is kept</source>
+        <translation>%1 numaralı slot diskte değişti; yazdığınız ad korunuyor</translation>
     </message>
 </context>
 <context>
