@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         const auto rewrite = xnametool::buildRewrite(args.value(0), *opened, args.value(2), u"front"_s, u"veh"_s);
         if (!rewrite)
             return fail({rewrite.error()});
-        const Status saved = xnametool::saveRewrite(args.value(1), *rewrite);
+        const Status saved = xnametool::saveRewrite(args.value(1), *rewrite, QString());
         return fail(saved ? QStringList() : QStringList{saved.error()});
     }
     return fail({u"unknown operation %1"_s.arg(operation)});

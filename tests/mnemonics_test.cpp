@@ -123,7 +123,7 @@ TEST_P(Mnemonics, noTwoAlikeInTheWindowItsMenusOrItsDialogs) {
     serpreset::SerPreset preset;
     preset.presetChunk = {"lead", "XNAME", "front", "veh", ""};
     preset.xname = u"XNAME"_s;
-    XnameDialog xname(u"source.bin"_s, preset, dialogs, window.get());
+    XnameDialog xname(u"source.bin"_s, preset, QString(), dialogs, window.get());
     expectDistinct(buttonTexts(&xname), where("XNAME dialog"), {}, buttonTexts(&xname));
     expectAccessibleNamesWithoutAmpersand(&xname, where("XNAME dialog"));
 

@@ -234,7 +234,7 @@ TEST_P(LanguageLayout, mainWindowAndBothDialogsShowEveryTextWhole) {
     preset.presetChunk = {"lead", "XNAME", "front", "veh", ""};
     preset.xname = u"XNAME"_s;
     {
-        XnameDialog xname(u"source.bin"_s, preset, dialogs, window.get());
+        XnameDialog xname(u"source.bin"_s, preset, QString(), dialogs, window.get());
         xname.show();
         expectNoCutText(&xname, GetParam() + u" XNAME dialog"_s);
         // Wide enough for a title bar to show the whole title in bold, beside an icon and three buttons.

@@ -171,6 +171,36 @@ TEST_F(XnameTool, fileChangedSinceOpeningIsRefused) {
     EXPECT_TRUE(dialogs.last().text.contains(u"changed"_s));
 }
 
+// A slot file of the open profile is written only by the slot operations (locks, the check, a backup): the tool
+// refuses it, whatever its spelling, and the slot keeps its bytes.
+TEST_F(XnameTool, slotFileOfTheOpenProfileIsNeverWritten) {
+    const QByteArray preset = presetBytes("GTI", "mine", 3);
+    const QString folder = makeProfile(u"profile"_s, {{u"03.bin"_s, preset}});
+    openFolder(folder);
+    for (const QString& answer : {slotPath(folder, u"03.bin"_s), folder + u"/Presets/../Presets/04.BIN"_s}) {
+        dialogs.answers.push_back(answer);
+        run(source, [&](XnameDialog& d) {
+            QTest::keyClicks(field(d, "newXnameEntry"), u"ABCD"_s);
+            button(d, "okBtn")->click();
+            EXPECT_TRUE(d.isVisible()); // the user may choose another name
+        });
+        EXPECT_EQ(dialogs.last().kind, u"error"_s);
+        EXPECT_TRUE(dialogs.last().text.contains(u"never a slot's file"_s)) << dialogs.last().text.toStdString();
+        window->activateWindow(); // the keys go to the window again once the dialog is gone
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), preset);
+    EXPECT_FALSE(QFileInfo::exists(slotPath(folder, u"04.BIN"_s)));
+    // A name in the folder that is no slot's is written as anywhere else.
+    dialogs.answers.push_back(slotPath(folder, u"rewrite.bin"_s));
+    run(source, [&](XnameDialog& d) {
+        QTest::keyClicks(field(d, "newXnameEntry"), u"ABCD"_s);
+        button(d, "okBtn")->click();
+    });
+    EXPECT_EQ(dialogs.kinds().count(u"modal"_s), 3);
+    EXPECT_TRUE(readFile(slotPath(folder, u"rewrite.bin"_s)).contains("tail ABCD"));
+}
+
 TEST_F(XnameTool, toolCannotStartTwiceWhileOpen) {
     run(source, [&](XnameDialog&) {
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

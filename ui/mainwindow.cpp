@@ -595,7 +595,7 @@ void MainWindow::changeSerPresetXname() {
         showError(parsed.error());
         return;
     }
-    XnameDialog dialog(path, std::move(parsed.value()), m_dialogs, this);
+    XnameDialog dialog(path, std::move(parsed.value()), m_state.profile().state().openFolderPath, m_dialogs, this);
     m_dialogs.runModal(dialog);
 }
 

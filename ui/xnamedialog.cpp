@@ -32,9 +32,10 @@ int titleBarWidth(const QWidget& window) {
 
 } // namespace
 
-XnameDialog::XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset, Dialogs& dialogs, QWidget* parent)
+XnameDialog::XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset, QString openProfile, Dialogs& dialogs,
+                         QWidget* parent)
     : QDialog(parent), m_openSerPresetFile(std::move(openSerPresetFile)), m_preset(std::move(preset)),
-      m_dialogs(dialogs) {
+      m_openProfile(std::move(openProfile)), m_dialogs(dialogs) {
     setObjectName(u"xnameDialog"_s);
     setWindowTitle(tr("Change serialized preset XNAME"));
     setWindowModality(Qt::ApplicationModal);
@@ -146,7 +147,7 @@ void XnameDialog::chgSerPreXnameOk() {
                                               FileFilters::serializedPreset(), QString(), u"bin"_s, QString());
     if (target.isEmpty())
         return;
-    if (Status written = xnametool::saveRewrite(target, *rewritten); !written) {
+    if (Status written = xnametool::saveRewrite(target, *rewritten, m_openProfile); !written) {
         showError(written.error());
         return;
     }

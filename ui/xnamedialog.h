@@ -13,7 +13,9 @@ class QPushButton;
 class XnameDialog final : public QDialog {
     Q_OBJECT
   public:
-    XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset, Dialogs& dialogs, QWidget* parent);
+    // `openProfile`: the profile open in the window ("" for none), whose slot files the tool never writes.
+    XnameDialog(QString openSerPresetFile, serpreset::SerPreset preset, QString openProfile, Dialogs& dialogs,
+                QWidget* parent);
 
     // On every key release: OK, and Return with it, act only while the new XNAME is not empty.
     void chgSerPreXnameOkToggle();
@@ -29,6 +31,7 @@ class XnameDialog final : public QDialog {
 
     QString m_openSerPresetFile;
     serpreset::SerPreset m_preset; // parsed once, when the file was opened
+    QString m_openProfile;
     Dialogs& m_dialogs;
     QLineEdit* m_newXname = nullptr;
     QLineEdit* m_newFrontend = nullptr;

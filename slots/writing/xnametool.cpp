@@ -1,8 +1,12 @@
 #include "slots/writing/xnametool.h"
 
 #include "base/fileio.h"
+#include "base/samefolder.h"
+#include "base/winpath.h"
+#include "slots/listing/slottable.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace xnametool {
 namespace {
@@ -37,7 +41,18 @@ Result<QByteArray> buildRewrite(const QString& source, const serpreset::SerPrese
     return serpreset::rewriteSerPreset(file->left(serpreset::kHeaderSize), preset, newXname, newFrontend, newPvehicle);
 }
 
-Status saveRewrite(const QString& target, const QByteArray& rewrite) {
+Status saveRewrite(const QString& target, const QByteArray& rewrite, const QString& openProfile) {
+    if (!openProfile.isEmpty()) {
+        // What is written: the file a link points to. Its folder however it is spelled (a link, another case).
+        const QFileInfo info(target);
+        const QFileInfo written(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+        const auto slot = slotNumberOf(written.fileName());
+        if (slot && folderIdentity(written.absolutePath()) == folderIdentity(presetsFolder(openProfile)))
+            return Status::failure(XnameToolText::tr("%1 is the file of slot %2 of the open profile. The XNAME tool "
+                                                     "writes serialized preset files, never a slot's file; choose "
+                                                     "another name or folder.")
+                                       .arg(nativePath(target), QString::number(*slot)));
+    }
     return writeFileAtomically(target, rewrite);
 }
 

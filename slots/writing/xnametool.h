@@ -17,7 +17,9 @@ Result<serpreset::SerPreset> openSerPreset(const QString& path);
 Result<QByteArray> buildRewrite(const QString& source, const serpreset::SerPreset& preset, const QString& newXname,
                                 const QString& newFrontend, const QString& newPvehicle);
 
-// Writes the rewrite atomically to `target`, which may be the source itself: the source was read whole before.
-Status saveRewrite(const QString& target, const QByteArray& rewrite);
+// Writes the rewrite atomically to `target`, which may be the source itself: the source was read whole before. A
+// slot file of the open profile (`openProfile`, "" while none is open) is never written: a serialized preset is not
+// a slot's preset, and a slot is written only by the slot operations (under the locks, with a backup).
+Status saveRewrite(const QString& target, const QByteArray& rewrite, const QString& openProfile);
 
 } // namespace xnametool
