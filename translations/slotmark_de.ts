@@ -344,6 +344,12 @@ Freie Software unter der MIT-Lizenz.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>Warten auf ein anderes Slotmark-Fenster...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Ihre Preset-Namen und die zuletzt verwendeten Ordner werden hier gespeichert:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

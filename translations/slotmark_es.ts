@@ -344,6 +344,12 @@ Software libre bajo la licencia MIT.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>Esperando a otra ventana de Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Los nombres de sus preajustes y las últimas carpetas usadas se guardan en:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

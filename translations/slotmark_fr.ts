@@ -344,6 +344,12 @@ Logiciel libre sous licence MIT.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>En attente d&apos;une autre fenêtre de Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Vos noms de préréglages et les derniers dossiers utilisés sont conservés dans&#xa0;:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

@@ -345,6 +345,12 @@ Wolne oprogramowanie na licencji MIT.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>Oczekiwanie na inne okno Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Nazwy presetów i ostatnio używane foldery są przechowywane w folderze:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

@@ -344,6 +344,12 @@ Software livre sob a Licença MIT.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>Aguardando outra janela do Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Os nomes das suas predefinições e as últimas pastas usadas são guardados em:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

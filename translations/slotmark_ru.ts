@@ -345,6 +345,12 @@ Free software under the MIT License.</source>
         <source>Waiting for another Slotmark window...</source>
         <translation>Ожидание другого окна Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Имена пресетов и последние использованные папки хранятся в папке:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
