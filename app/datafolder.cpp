@@ -31,12 +31,13 @@ QString userDataFolder() {
 #endif
 }
 
-DataFolder chooseDataFolder(const QString& startFolder) {
-    if (canWriteIn(startFolder))
+DataFolder chooseDataFolder(const QString& startFolder, const QString& programFolder) {
+    const bool installed = !programFolder.isEmpty() && QFileInfo::exists(programFolder + u'/' + kInstalledMarker);
+    if (!installed && canWriteIn(startFolder))
         return {startFolder, false, false};
     const QString data = userDataFolder();
     QDir().mkpath(data);
     const bool firstUse = !QFileInfo::exists(data + u'/' + PresetRegistry::kFileName) &&
                           !QFileInfo::exists(data + u'/' + UserDirPaths::kFileName);
-    return {data, true, firstUse};
+    return {data, !installed, firstUse};
 }

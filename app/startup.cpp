@@ -41,7 +41,7 @@ int runSlotmark(int& argc, char** argv) {
     QApplication::setStyle(new TooltipDelayStyle);
     installTranslations(app);
 
-    const DataFolder data = chooseDataFolder(QDir::currentPath());
+    const DataFolder data = chooseDataFolder(QDir::currentPath(), QCoreApplication::applicationDirPath());
     // What a killed write left beside the two files (older than a minute, never anything else) goes first.
     const LeftoverSweep swept = removeJsonFileLeftovers(data.path);
     AppState state(data.path);

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -334,37 +333,67 @@ TEST_F(FileFaults, importWhoseNameCannotBeRecordedStillShowsTheNewPreset) {
     EXPECT_EQ(entry()->text(), u"new one"_s);
 }
 
+// XDG_DATA_HOME set to `folder` while it lives, then as it was.
+class DataHome {
+  public:
+    explicit DataHome(const QString& folder)
+        : m_had(qEnvironmentVariableIsSet("XDG_DATA_HOME")), m_old(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
+    }
+    ~DataHome() {
+        if (m_had)
+            qputenv("XDG_DATA_HOME", m_old);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+
+  private:
+    bool m_had;
+    QByteArray m_old;
+};
+
 // Started from a folder the user cannot write (a program folder), the names go to the user's data folder.
 TEST(DataFolder, startFolderThatCannotBeWrittenGivesTheUsersDataFolder) {
-    QTemporaryDir start, home;
-    EXPECT_EQ(chooseDataFolder(start.path()).path, start.path()); // portable use, as always
-    EXPECT_FALSE(chooseDataFolder(start.path()).fallback);
+    QTemporaryDir start, home, program;
+    EXPECT_EQ(chooseDataFolder(start.path(), program.path()).path, start.path()); // portable use, as always
+    EXPECT_FALSE(chooseDataFolder(start.path(), program.path()).fallback);
 
     QFile::setPermissions(start.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     giveTreeToUnprivilegedUser(home.path());
-    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-    const auto restore = qScopeGuard([&] {
-        if (hadDataHome)
-            qputenv("XDG_DATA_HOME", oldDataHome);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    });
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    const DataHome dataHome(home.path());
     DataFolder first, again;
     {
         AsUnprivilegedUser user;
         if (!user.ok())
             GTEST_SKIP() << "cannot switch to the user nobody, and root ignores permission bits";
-        first = chooseDataFolder(start.path());
+        first = chooseDataFolder(start.path(), program.path());
         writeFile(first.path + u"/Slotmark_userPresets.txt"_s, "{}");
-        again = chooseDataFolder(start.path());
+        again = chooseDataFolder(start.path(), program.path());
     }
     EXPECT_EQ(first.path, home.path() + u"/slotmark"_s);
     EXPECT_TRUE(first.fallback && first.firstUse);
     EXPECT_TRUE(QFileInfo(first.path).isDir());
     EXPECT_EQ(again.path, first.path);
     EXPECT_FALSE(again.firstUse) << "told once, not at every start";
+}
+
+// An installed program (the Windows installer leaves its marker beside it) keeps the files in the user's data
+// folder even when started in a folder it can write, its own among them: an uninstall removes that folder.
+TEST(DataFolder, installedProgramAlwaysGivesTheUsersDataFolderWithoutABox) {
+    QTemporaryDir program, home;
+    writeFile(program.filePath(kInstalledMarker), "installed\n");
+    const DataHome dataHome(home.path());
+
+    for (const QString& start : {program.path(), home.path()}) {
+        const DataFolder data = chooseDataFolder(start, program.path());
+        EXPECT_EQ(data.path, home.path() + u"/slotmark"_s) << start.toStdString();
+        EXPECT_FALSE(data.fallback) << "the data folder is where an installed program belongs, not a fallback";
+        EXPECT_TRUE(QFileInfo(data.path).isDir());
+    }
+    EXPECT_FALSE(QFileInfo::exists(program.filePath(PresetRegistry::kFileName)));
+    // Without the marker the same folders give portable use again.
+    QFile::remove(program.filePath(kInstalledMarker));
+    EXPECT_EQ(chooseDataFolder(program.path(), program.path()).path, program.path());
 }
 
 } // namespace

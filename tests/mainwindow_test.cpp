@@ -106,10 +106,14 @@ TEST_F(MainWindowStart, onlyOpenToolsXnameAndAboutShortcutsAct) {
     press(Qt::Key_F1);
     EXPECT_EQ(dialogs.last().kind, u"information"_s);
     EXPECT_EQ(dialogs.last().title, u"About Slotmark"_s);
+    // Five lines about the program, then where its two files are kept: here the working directory.
     const QStringList about = dialogs.last().text.split(u'\n');
-    ASSERT_EQ(about.size(), 5);
+    ASSERT_EQ(about.size(), 8);
     EXPECT_EQ(about[0], u"Slotmark v1.0 "_s);
     EXPECT_TRUE(about[3].isEmpty());
+    EXPECT_TRUE(about[5].isEmpty());
+    EXPECT_EQ(about[6], u"Your preset names and the last folders used are kept in:"_s);
+    EXPECT_EQ(about[7], QDir::toNativeSeparators(QDir::currentPath()));
 
     press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialogs.last().kind, u"open"_s);

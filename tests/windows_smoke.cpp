@@ -4,75 +4,18 @@
 // profile whose path is longer than 260 characters opened and saved. Prints each check and ends with
 // "windows_smoke: passed" or "windows_smoke: FAILED".
 #include "formats/slotpresetfile.h"
-#include "slots/listing/profilestate.h"
-#include "store/presetregistry.h"
-#include "store/userdirpaths.h"
-#include "support/fakedialogs.h"
 #include "support/presets.h"
+#include "support/smokewindow.h"
 #include "translations/language.h"
-#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool g_ok = true;
-
-void check(bool passed, const char* what, const QString& seen = {}) {
-    std::printf("%s: %s%s%s\n", passed ? "ok" : "FAILED", what, seen.isEmpty() ? "" : " -- ", qPrintable(seen));
-    g_ok = g_ok && passed;
-}
-
-struct Window {
-    FakeDialogs dialogs;
-    ProfileState profile;
-    PresetRegistry registry;
-    UserDirPaths dirs;
-    MainWindow window{profile, registry, dirs, dialogs};
-
-    Window() {
-        dialogs.printErrors = true;
-        window.show();
-        QCoreApplication::processEvents();
-    }
-    template <class T> T* child(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
-    QStringList lines() {
-        auto* list = child<QListView>("presetListbox");
-        QStringList texts;
-        for (int row = 0; row < list->model()->rowCount(); ++row)
-            texts.append(list->model()->index(row, 0).data().toString());
-        return texts;
-    }
-    void select(int row) {
-        auto* list = child<QListView>("presetListbox");
-        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
-    }
-    QString status() { return child<QLabel>("statusLabel")->text(); }
-};
-
-// The widget as drawn, twice: with its text and without. The same picture means the text drew nothing.
-bool drawsItsText(QWidget* widget, const std::function<void()>& removeText) {
-    QCoreApplication::processEvents();
-    const QImage with = widget->grab().toImage();
-    removeText();
-    QCoreApplication::processEvents();
-    const QImage without = widget->grab().toImage();
-    return !with.isNull() && with != without;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -86,7 +29,7 @@ int main(int argc, char** argv) {
               "{\r\n    \"" + slotfile::fingerprint(presetBytes("M3GTR", "first", 1)).toLatin1() + "\": \"Mine\"\r\n}");
 
     {
-        Window w;
+        SmokeWindow w;
         // The chooser answers in the Windows form, as its native dialog does.
         w.dialogs.answers.push_back(QDir::toNativeSeparators(work.filePath(u"Profile"_s)));
         w.window.openFilesFolder();
@@ -121,7 +64,7 @@ int main(int argc, char** argv) {
         QDir().mkpath(deep + u"/Presets"_s) && saveBytes(deep + u"/Presets/00.bin"_s, presetBytes("LONG", "deep", 3));
     check(made, "a profile path of more than 260 characters can be made", QString::number(deep.size()));
     if (made) {
-        Window w;
+        SmokeWindow w;
         w.dialogs.answers.push_back(QDir::toNativeSeparators(deep));
         w.window.openFilesFolder();
         check(w.lines() == QStringList{u"00 - LONG"_s}, "it opens", w.lines().join(u" | "_s));
@@ -140,6 +83,5 @@ int main(int argc, char** argv) {
               QCoreApplication::translate("MainWindow", "Save slot") == u"Slot speichern"_s,
           "German is chosen for a German system");
 
-    std::printf("%s\n", g_ok ? "windows_smoke: passed" : "windows_smoke: FAILED");
-    return g_ok ? 0 : 1;
+    return smokeResult("windows_smoke");
 }

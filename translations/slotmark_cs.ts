@@ -337,6 +337,12 @@ Napsali vývojáři Slotmarku.
 
 Svobodný software pod licencí MIT.</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Názvy vašich presetů a naposledy použité složky jsou uloženy v:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -828,6 +834,10 @@ Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastní
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>Soubor za řetězcem pvehicle nic neobsahuje, a proto nelze změnit jeho XNAME.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1 je soubor slotu %2 otevřeného profilu. Nástroj XNAME zapisuje serializované soubory presetů, nikdy soubor slotu; zvolte jiný název nebo jinou složku.</translation>
     </message>
 </context>
 </TS>

@@ -336,6 +336,12 @@ Freie Software unter der MIT-Lizenz.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>Warten auf ein anderes Slotmark-Fenster...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Ihre Preset-Namen und die zuletzt verwendeten Ordner werden hier gespeichert:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -827,6 +833,10 @@ Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>Die Datei enthält nach ihrer pvehicle-Zeichenkette nichts mehr, daher kann ihr XNAME nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1 ist die Datei von Slot %2 des geöffneten Profils. Das XNAME-Werkzeug schreibt serialisierte Preset-Dateien, nie die Datei eines Slots; wählen Sie einen anderen Namen oder Ordner.</translation>
     </message>
 </context>
 </TS>

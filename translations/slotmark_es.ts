@@ -336,6 +336,12 @@ Software libre bajo la licencia MIT.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>Esperando a otra ventana de Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Los nombres de sus preajustes y las últimas carpetas usadas se guardan en:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -827,6 +833,10 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>El archivo no tiene nada después de su cadena pvehicle, por lo que no se puede cambiar su XNAME.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1 es el archivo de la ranura %2 del perfil abierto. La herramienta de XNAME escribe archivos de preajuste serializados, nunca el archivo de una ranura; elija otro nombre u otra carpeta.</translation>
     </message>
 </context>
 </TS>

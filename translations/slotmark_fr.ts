@@ -336,6 +336,12 @@ Logiciel libre sous licence MIT.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>En attente d&apos;une autre fenêtre de Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Vos noms de préréglages et les derniers dossiers utilisés sont conservés dans&#xa0;:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -827,6 +833,10 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>Le fichier ne contient rien après sa chaîne pvehicle&#xa0;; son XNAME ne peut donc pas être modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1 est le fichier de l&apos;emplacement %2 du profil ouvert. L&apos;outil XNAME écrit des fichiers de préréglage sérialisés, jamais le fichier d&apos;un emplacement ; choisissez un autre nom ou un autre dossier.</translation>
     </message>
 </context>
 </TS>

@@ -335,6 +335,12 @@ Készítették a Slotmark fejlesztői.
 
 Szabad szoftver, MIT-licenc alatt.</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>A presetnevek és a legutóbb használt mappák helye:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -826,6 +832,10 @@ Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>A fájlban nincs semmi a pvehicle karakterlánc után, ezért az XNAME-je nem módosítható.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1 a megnyitott profil %2. slotjának fájlja. Az XNAME eszköz szerializált presetfájlokat ír, slot fájlját soha; válasszon másik nevet vagy mappát.</translation>
     </message>
 </context>
 </TS>

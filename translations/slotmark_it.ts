@@ -336,6 +336,12 @@ Scritto dagli sviluppatori di Slotmark.
 
 Software libero con licenza MIT.</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>I nomi dei tuoi preset e le ultime cartelle usate sono conservati in:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -827,6 +833,10 @@ Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo propri
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>Il file non contiene nulla dopo la stringa pvehicle, quindi il suo XNAME non si può cambiare.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1 è il file dello slot %2 del profilo aperto. Lo strumento XNAME scrive file di preset serializzati, mai il file di uno slot; scegli un altro nome o un&apos;altra cartella.</translation>
     </message>
 </context>
 </TS>

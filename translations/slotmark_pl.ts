@@ -337,6 +337,12 @@ Wolne oprogramowanie na licencji MIT.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>Oczekiwanie na inne okno Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Nazwy presetów i ostatnio używane foldery są przechowywane w folderze:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -828,6 +834,10 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>Plik nie zawiera niczego po ciągu pvehicle, więc nie można zmienić jego XNAME.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1 to plik slotu %2 otwartego profilu. Narzędzie XNAME zapisuje serializowane pliki presetów, nigdy plik slotu; wybierz inną nazwę lub inny folder.</translation>
     </message>
 </context>
 </TS>

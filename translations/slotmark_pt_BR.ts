@@ -336,6 +336,12 @@ Software livre sob a Licença MIT.</translation>
         <source>Waiting for another Slotmark window...</source>
         <translation>Aguardando outra janela do Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Os nomes das suas predefinições e as últimas pastas usadas são guardados em:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -827,6 +833,10 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>O arquivo não tem nada depois da string pvehicle, então o XNAME dele não pode ser alterado.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1 é o arquivo do slot %2 do perfil aberto. A ferramenta de XNAME grava arquivos de predefinição serializados, nunca o arquivo de um slot; escolha outro nome ou outra pasta.</translation>
     </message>
 </context>
 </TS>

@@ -337,6 +337,12 @@ Free software under the MIT License.</source>
         <source>Waiting for another Slotmark window...</source>
         <translation>Ожидание другого окна Slotmark...</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Имена пресетов и последние использованные папки хранятся в папке:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -828,6 +834,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>В файле нет данных после строки pvehicle, поэтому его XNAME нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1 — файл слота %2 открытого профиля. Инструмент XNAME записывает сериализованные файлы пресетов, но никогда не файл слота; выберите другое имя или папку.</translation>
     </message>
 </context>
 </TS>

@@ -335,6 +335,12 @@ Slotmark geliştiricileri tarafından yazılmıştır.
 
 MIT Lisansı altında özgür yazılım.</translation>
     </message>
+    <message>
+        <source>Your preset names and the last folders used are kept in:
+%1</source>
+        <translation>Ön ayar adlarınız ve son kullanılan klasörler şurada tutulur:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>
@@ -826,6 +832,10 @@ Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için 
     <message>
         <source>The file has nothing after its pvehicle string, so its XNAME cannot be changed.</source>
         <translation>Dosyada pvehicle dizesinden sonra hiçbir şey yok, bu yüzden XNAME değeri değiştirilemez.</translation>
+    </message>
+    <message>
+        <source>%1 is the file of slot %2 of the open profile. The XNAME tool writes serialized preset files, never a slot&apos;s file; choose another name or folder.</source>
+        <translation>%1, açık profilin %2 numaralı slotunun dosyasıdır. XNAME aracı serileştirilmiş ön ayar dosyaları yazar, asla bir slotun dosyasını yazmaz; başka bir ad veya klasör seçin.</translation>
     </message>
 </context>
 </TS>

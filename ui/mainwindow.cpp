@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeySequence>
@@ -86,7 +87,7 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
                        QWidget* parent)
     : QWidget(parent), m_folders(dirs), m_state(profile, registry, m_folders), m_rules(m_state.profile(), registry),
       m_saver(m_rules, m_folders), m_importer(m_rules, m_folders), m_names(m_state.profile(), registry),
-      m_dialogs(dialogs), m_watch(new FolderWatch(this)),
+      m_dialogs(dialogs), m_dataFolder(QFileInfo(registry.filePath()).absolutePath()), m_watch(new FolderWatch(this)),
       m_follower(new ChangeFollower(*m_watch, &ChangeFollower::steadyNow, this)) {
     setObjectName(u"mainWindow"_s);
     setWindowTitle(tr("Slotmark"));
@@ -624,13 +625,16 @@ void MainWindow::aboutDlg() {
     if (busy())
         return;
     const auto run = running();
-    m_dialogs.information(this, tr("About Slotmark"),
-                          tr("Slotmark v%1 \n"
-                             "Tags, saves, exports and imports the car presets in the slots of an NFSMW profile.\n"
-                             "Written by the Slotmark developers.\n"
-                             "\n"
-                             "Free software under the MIT License.")
-                              .arg(QStringLiteral(SLOTMARK_VERSION)));
+    m_dialogs.information(
+        this, tr("About Slotmark"),
+        tr("Slotmark v%1 \n"
+           "Tags, saves, exports and imports the car presets in the slots of an NFSMW profile.\n"
+           "Written by the Slotmark developers.\n"
+           "\n"
+           "Free software under the MIT License.")
+                .arg(QStringLiteral(SLOTMARK_VERSION)) +
+            u"\n\n"_s +
+            tr("Your preset names and the last folders used are kept in:\n%1").arg(nativePath(m_dataFolder)));
 }
 
 // Drops

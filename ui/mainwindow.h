@@ -125,6 +125,8 @@ class MainWindow final : public QWidget {
     SlotImporter m_importer;
     NamesTools m_names;
     Dialogs& m_dialogs;
+    // Where the two files are kept (the names file's folder), as the About box says.
+    QString m_dataFolder;
     FolderWatch* m_watch = nullptr;
     ChangeFollower* m_follower = nullptr;
     MessageBar* m_messageBar = nullptr;
