@@ -1,5 +1,7 @@
 #include "store/jsonmapfile.h"
 
+#include "base/backgroundwork.h"
+
 #include "base/sharedlock.h"
 #include "base/winpath.h"
 #include "store/jsonstringmap.h"
@@ -58,7 +60,7 @@ QString JsonMapFile::folder() const {
     return QFileInfo(m_path).absolutePath();
 }
 
-JsonMapFile::Content JsonMapFile::readContent(const QString& path) {
+JsonMapFile::Content JsonMapFile::readContent(const QString& path, const std::atomic<bool>* cancelled) {
     Content content;
     if (!QFileInfo(path).isFile())
         return content;
@@ -70,7 +72,11 @@ JsonMapFile::Content JsonMapFile::readContent(const QString& path) {
         content.reason = bytes.error();
         return content;
     }
+    if (cancelled && *cancelled)
+        return Content{};
     auto map = jsonmap::decode(*bytes, &content.doubled);
+    if (cancelled && *cancelled)
+        return Content{};
     if (!map) {
         content.kind = Content::Kind::Unusable;
         content.reason = JsonFileText::unusable(path, map.error());
@@ -162,7 +168,11 @@ Status JsonMapFile::refresh() {
         // Another program wrote the file (or removed it, and then the table is written back whole). A file that
         // was read and holds no table is kept aside; one that could not be read stops the write, so nothing it
         // holds is written over.
-        Content content = readContent(m_path);
+        Content content;
+        if (QFileInfo(m_path).size() <= kReadAtOnce)
+            content = readContent(m_path);
+        else
+            BackgroundWork::runAndWait([&] { content = readContent(m_path); }, BusyWait::For::Names);
         const Status read = takeIn(content);
         if (content.kind == Content::Kind::Unusable)
             return keepAside(content.stamp);

@@ -45,28 +45,10 @@ bool isFingerprint(const QString& key) {
 
 } // namespace
 
-// A read of the names file on a thread of its own. The thread touches nothing but `content`, which the window's
-// thread reads only after joining it.
-struct PresetRegistry::Loading {
-    std::thread thread;
-    JsonMapFile::Content content;
-    bool takenIn = false;
-    Status status = Status::success();
-    std::vector<std::function<void(Status)>> done;
-
-    ~Loading() {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
 PresetRegistry::PresetRegistry(QString filePath, QHash<QString, QString> stock)
     : m_file(std::move(filePath)), m_stock(std::move(stock)) {}
 
-PresetRegistry::~PresetRegistry() {
-    if (m_freeing.joinable())
-        m_freeing.join();
-}
+PresetRegistry::~PresetRegistry() = default;
 
 std::optional<QString> PresetRegistry::lookup(const QString& fingerprint) const {
     const auto stock = m_stock.constFind(fingerprint);
@@ -107,82 +89,62 @@ Status PresetRegistry::loadSlotPresetNames() {
     return told(m_file.load());
 }
 
-void PresetRegistry::loadInBackground(std::function<void(Status)> done) {
-    if (m_loading) {
-        m_waiting.push_back(std::move(done));
+void PresetRegistry::loadInBackground(std::function<void()> ready) {
+    if (m_load == Load::Reading)
         return;
-    }
     if (!m_file.loadNeeded()) {
-        done(told(m_file.load()));
+        ready();
         return;
     }
-    if (!m_context)
-        m_context = std::make_unique<QObject>();
-    m_loading = std::make_unique<Loading>();
-    m_loading->done.push_back(std::move(done));
-    Loading* loading = m_loading.get();
-    QObject* context = m_context.get();
-    loading->thread = std::thread([this, loading, context, path = m_file.path()] {
-        loading->content = JsonMapFile::readContent(path);
-        // Dropped when the registry (and with it the context) goes first.
-        QMetaObject::invokeMethod(
-            context, [this] { deliverLoading(); }, Qt::QueuedConnection);
-    });
+    m_load = Load::Reading;
+    m_read = std::make_shared<JsonMapFile::Content>();
+    m_reading.run([read = m_read, path = m_file.path()](
+                      const std::atomic<bool>& cancelled) { *read = JsonMapFile::readContent(path, &cancelled); },
+                  std::move(ready));
 }
 
 bool PresetRegistry::loading() const {
-    return m_loading && !m_loading->takenIn;
-}
-
-Status PresetRegistry::takeInLoading() {
-    if (!m_loading->takenIn) {
-        m_loading->thread.join();
-        m_loading->status = told(m_file.takeIn(m_loading->content));
-        m_loading->takenIn = true;
-        // The table it replaced goes on another thread (the last one it went on is long done).
-        if (m_freeing.joinable())
-            m_freeing.join();
-        m_freeing = std::thread([replaced = std::move(m_loading->content)]() mutable {
-            const JsonMapFile::Content freed = std::move(replaced);
-        });
-    }
-    return m_loading->status;
+    return m_load == Load::Reading;
 }
 
 Status PresetRegistry::waitForLoad() {
-    if (!m_loading)
-        return Status::success();
-    return takeInLoading();
+    if (m_load != Load::Reading)
+        return m_load == Load::TakenIn ? m_loaded : Status::success();
+    m_reading.wait(BusyWait::For::Names);
+    m_loaded = told(m_file.takeIn(*m_read));
+    m_load = Load::TakenIn;
+    // The table it replaced goes on another thread: millions of names take a second to free.
+    m_freeing.run([replaced = std::move(m_read)](const std::atomic<bool>&) mutable { replaced.reset(); });
+    return m_loaded;
 }
 
-void PresetRegistry::deliverLoading() {
-    if (!m_loading)
-        return;
-    const Status status = takeInLoading();
-    const std::vector<std::function<void(Status)>> done = std::move(m_loading->done);
-    m_loading.reset();
-    std::vector<std::function<void(Status)>> waiting = std::move(m_waiting);
-    m_waiting.clear();
-    for (const auto& call : done)
-        call(status);
-    // Those who asked during the load get a load of their own, started after they asked.
-    for (auto& call : waiting)
-        loadInBackground(std::move(call));
+Status PresetRegistry::finishLoad() {
+    Status status = waitForLoad();
+    m_load = Load::None;
+    return status;
 }
 
 Result<PresetRegistry::MergeReport> PresetRegistry::mergeNamesFrom(const QString& path) {
     using R = Result<MergeReport>;
     [[maybe_unused]] const Status loaded = waitForLoad();
-    const auto bytes = readRegularFile(path, JsonMapFile::kMaxSize, RegistryText::tooLarge());
-    if (!bytes)
-        return R::failure(bytes.error());
-    const auto names = jsonmap::decode(*bytes);
-    if (!names)
+    // A friend's file may be as large as a names file gets: read on a thread of its own, the window drawn meanwhile.
+    std::optional<Result<QByteArray>> bytes;
+    std::optional<Result<OrderedStringMap>> names;
+    BackgroundWork::runAndWait(
+        [&] {
+            bytes = readRegularFile(path, JsonMapFile::kMaxSize, RegistryText::tooLarge());
+            if (*bytes)
+                names = jsonmap::decode(**bytes);
+        },
+        BusyWait::For::Merge);
+    if (!*bytes)
+        return R::failure(bytes->error());
+    if (!*names)
         return R::failure(
-            RegistryText::tr("The file %1 is not a names file: %2.").arg(nativePath(path), names.error()));
+            RegistryText::tr("The file %1 is not a names file: %2.").arg(nativePath(path), (*names).error()));
     MergeReport report;
     QList<OrderedStringMap::Entry> candidates;
-    for (const auto& [fingerprint, name] : names->entries()) {
+    for (const auto& [fingerprint, name] : (*names)->entries()) {
         const bool badKey = !isFingerprint(fingerprint);
         if (badKey || name.size() > slotfile::kFieldSize || !isAscii(name)) {
             if (report.unusable++ == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/backgroundwork.h"
 #include "base/result.h"
 #include "store/jsonmapfile.h"
 #include "store/orderedstringmap.h"
@@ -12,10 +13,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
-#include <vector>
-
-class QObject;
 
 // Names presets by fingerprint: the stock table first, then the user's own names, which live in
 // "Slotmark_userPresets.txt" (in the working directory unless the program chose another folder at start-up).
@@ -23,8 +20,8 @@ class QObject;
 // what it holds, so no window ever drops another window's names.
 //
 // A names file can hold millions of names (a load then takes seconds): loadInBackground() reads it on a thread of
-// its own while the window goes on with the names it has, and everything that writes the file waits for that load
-// first.
+// its own while the window goes on with the names it has; the table read is taken in only when the window asks
+// (finishLoad), and everything that writes the file takes it in first, waiting for it as for a lock (BusyWait).
 class PresetRegistry {
   public:
     static inline const QString kFileName = QStringLiteral("Slotmark_userPresets.txt");
@@ -56,15 +53,18 @@ class PresetRegistry {
     Status loadSlotPresetNames();
 
     // Starts reading the names file on another thread when it changed since it was last read or written (nothing
-    // to do: `done` runs at once, before this returns). `done` runs on the calling thread's event loop once the
-    // table is in, with the load's status (as loadSlotPresetNames gives it); lookups meanwhile see the table as it
-    // was. Called again during a load, `done` runs after a load that starts once the current one is in.
-    void loadInBackground(std::function<void(Status)> done);
+    // to do: `ready` runs at once, before this returns). `ready` runs on the calling thread's event loop once the
+    // file is read; the table it read is taken in by finishLoad() (or by a write, which needs it), so lookups see
+    // the table as it was until then. Called during a load, nothing more happens: the load under way tells.
+    void loadInBackground(std::function<void()> ready);
     // True while a load in the background has not been taken in.
     bool loading() const;
-    // Waits for a load in the background and takes its table in; gives its status (success when there is none).
-    // Everything here that writes the file calls it first.
+    // Takes the load in the background in, waiting for its read (as a lock is waited for) when it is not done; gives
+    // its status (success when there is none). Everything here that writes the file calls it first.
     Status waitForLoad();
+    // The load whose `ready` ran is taken in (if a write has not done so already): its status, as
+    // loadSlotPresetNames gives it, told once.
+    Status finishLoad();
 
     // Names from another names file: each is added when the user has no name for its preset yet; a name the user
     // has (or a stock name) is never changed.
@@ -90,18 +90,16 @@ class PresetRegistry {
     const QString& filePath() const { return m_file.path(); }
 
   private:
-    struct Loading;
     // The status of a load as the user reads it: what becomes of a file that cannot be used.
     Status told(Status loaded) const;
-    // Takes the table of the load in the background in (once), waiting for it.
-    Status takeInLoading();
-    // On the event loop, once the load in the background is done.
-    void deliverLoading();
 
     JsonMapFile m_file; // holds the user table
     QHash<QString, QString> m_stock;
-    std::unique_ptr<QObject> m_context;                 // on the thread that started the load in the background
-    std::unique_ptr<Loading> m_loading;                 // the load in the background, until `done` has run
-    std::vector<std::function<void(Status)>> m_waiting; // `done` of calls made during a load
-    std::thread m_freeing;                              // frees the table the last load replaced
+    // The load in the background: reading (m_reading), then read and not taken in, then taken in until finishLoad.
+    enum class Load { None, Reading, TakenIn };
+    Load m_load = Load::None;
+    std::shared_ptr<JsonMapFile::Content> m_read; // what the thread read
+    Status m_loaded = Status::success();          // the status of the load taken in
+    BackgroundWork m_reading;
+    BackgroundWork m_freeing; // frees the table the last load replaced
 };

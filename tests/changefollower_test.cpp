@@ -84,7 +84,7 @@ class Following : public ::testing::Test {
             if (followed.back().stopWatching)
                 follower.stop();
         });
-        state.names().setArrived([this](Status loaded) { follower.namesLoaded(std::move(loaded)); });
+        state.names().setArrived([this] { follower.namesLoaded(); });
         QObject::connect(&follower, &ChangeFollower::heldBack, [this] { ++heldBack; });
         QDir().mkpath(folder + u"/Presets"_s);
         writeFile(folder + u"/Presets/03.bin"_s, presetBytes("GTI", "", 3));

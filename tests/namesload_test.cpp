@@ -1,5 +1,6 @@
 // Loading the names file on a thread of its own: the window goes on with the names it has until the table is in,
 // and everything that writes the file waits for the load first.
+#include "base/busywait.h"
 #include "formats/slotpresetfile.h"
 #include "store/jsonstringmap.h"
 #include "store/presetregistry.h"
@@ -58,29 +59,34 @@ class NamesLoad : public ::testing::Test {
     }
 };
 
-TEST_F(NamesLoad, tableComesInOnTheEventLoopAndLookupsMeanwhileSeeTheOldOne) {
+// The table read is taken in only when the window asks (while no dialog is open): until then, and also once the
+// read is done, lookups see the table as it was.
+TEST_F(NamesLoad, tableComesInWhenTakenAndLookupsUntilThenSeeTheOldOne) {
     writeFile(PresetRegistry::kFileName, namesFile(0, one(fp('a'), u"before"_s)));
     ASSERT_TRUE(registry.loadSlotPresetNames());
     writeFile(PresetRegistry::kFileName, namesFile(10000, one(fp('a'), u"after"_s)));
 
-    std::optional<Status> loaded;
-    registry.loadInBackground([&](Status status) { loaded = status; });
+    bool ready = false;
+    registry.loadInBackground([&] { ready = true; });
     EXPECT_TRUE(registry.loading());
     EXPECT_EQ(registry.lookup(fp('a')), u"before"_s);
-    EXPECT_FALSE(loaded) << "done ran before the event loop did";
+    EXPECT_FALSE(ready) << "ready ran before the event loop did";
 
-    ASSERT_TRUE(processUntil([&] { return loaded.has_value(); }));
-    EXPECT_TRUE(*loaded) << loaded->error();
+    ASSERT_TRUE(processUntil([&] { return ready; }));
+    EXPECT_TRUE(registry.loading());
+    EXPECT_EQ(registry.lookup(fp('a')), u"before"_s) << "the table was taken in before it was asked for";
+    const Status loaded = registry.finishLoad();
+    EXPECT_TRUE(loaded) << loaded.error();
     EXPECT_FALSE(registry.loading());
     EXPECT_EQ(registry.lookup(fp('a')), u"after"_s);
     EXPECT_EQ(registry.userPresets().size(), 10001);
 }
 
-TEST_F(NamesLoad, unchangedFileIsNotReadAgainAndDoneRunsAtOnce) {
+TEST_F(NamesLoad, unchangedFileIsNotReadAgainAndReadyRunsAtOnce) {
     writeFile(PresetRegistry::kFileName, namesFile(100));
     ASSERT_TRUE(registry.loadSlotPresetNames());
     bool ran = false;
-    registry.loadInBackground([&](Status status) { ran = status.ok(); });
+    registry.loadInBackground([&] { ran = true; });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(registry.loading());
 }
@@ -88,7 +94,7 @@ TEST_F(NamesLoad, unchangedFileIsNotReadAgainAndDoneRunsAtOnce) {
 TEST_F(NamesLoad, writeDuringALoadWaitsForItAndKeepsTheLoadedNamesAndItsOwn) {
     writeFile(PresetRegistry::kFileName, namesFile(10000, one(fp('a'), u"on file"_s)));
     int ran = 0;
-    registry.loadInBackground([&](Status) { ++ran; });
+    registry.loadInBackground([&] { ++ran; });
     ASSERT_TRUE(registry.recordName(fp('b'), u"recorded"_s));
     EXPECT_EQ(registry.lookup(fp('a')), u"on file"_s);
     EXPECT_EQ(registry.lookup(fp('b')), u"recorded"_s);
@@ -96,6 +102,7 @@ TEST_F(NamesLoad, writeDuringALoadWaitsForItAndKeepsTheLoadedNamesAndItsOwn) {
     ASSERT_TRUE(processUntil([&] { return ran > 0; }));
     EXPECT_EQ(ran, 1);
     // The load, taken in before the write, does not take the table back to the file as it was before it.
+    EXPECT_TRUE(registry.finishLoad());
     EXPECT_EQ(registry.lookup(fp('b')), u"recorded"_s);
     PresetRegistry reader;
     ASSERT_TRUE(reader.loadSlotPresetNames());
@@ -103,40 +110,50 @@ TEST_F(NamesLoad, writeDuringALoadWaitsForItAndKeepsTheLoadedNamesAndItsOwn) {
     EXPECT_EQ(reader.lookup(fp('b')), u"recorded"_s);
 }
 
-TEST_F(NamesLoad, waitForLoadTakesTheTableInAndDoneStillRunsOnTheEventLoop) {
-    writeFile(PresetRegistry::kFileName, namesFile(1000));
+// A write that needs the names waits for their read as for a lock: it says so at every turn and is over after.
+TEST_F(NamesLoad, waitForLoadSaysItWaitsTakesTheTableInAndReadyStillRuns) {
+    writeFile(PresetRegistry::kFileName, namesFile(100000));
+    QList<std::optional<BusyWait::For>> told;
+    BusyWait::setObserver([&](std::optional<BusyWait::For> waiting) { told.append(waiting); });
     int ran = 0;
-    registry.loadInBackground([&](Status) { ++ran; });
+    registry.loadInBackground([&] { ++ran; });
     EXPECT_TRUE(registry.waitForLoad());
+    BusyWait::setObserver({});
     EXPECT_FALSE(registry.loading());
-    EXPECT_EQ(registry.userPresets().size(), 1000);
+    EXPECT_EQ(registry.userPresets().size(), 100000);
+    ASSERT_FALSE(told.isEmpty()) << "the wait was not told";
+    EXPECT_EQ(told.first(), BusyWait::For::Names);
+    EXPECT_EQ(told.last(), std::nullopt);
     EXPECT_EQ(ran, 0);
     ASSERT_TRUE(processUntil([&] { return ran > 0; }));
-    QCoreApplication::processEvents();
     EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(registry.finishLoad());
 }
 
-TEST_F(NamesLoad, loadAskedForDuringALoadReadsTheFileAsItIsAfterwards) {
+// Another program writes the file while it is being read: once the read is in, the file is read again at the next
+// look (it is known to have changed since the read began), never taken as read.
+TEST_F(NamesLoad, fileWrittenDuringALoadIsReadAgainAfterwards) {
     writeFile(PresetRegistry::kFileName, namesFile(1000, one(fp('a'), u"first"_s)));
-    QStringList order;
-    registry.loadInBackground([&](Status) { order.append(u"first load"_s); });
-    // Another program writes the file meanwhile, and the window asks again.
+    bool ready = false;
+    registry.loadInBackground([&] { ready = true; });
     writeFile(PresetRegistry::kFileName, namesFile(10, one(fp('a'), u"second"_s)));
-    registry.loadInBackground([&](Status) { order.append(u"second load"_s); });
-    ASSERT_TRUE(processUntil([&] { return order.size() == 2; }));
-    EXPECT_EQ(order, (QStringList{u"first load"_s, u"second load"_s}));
+    registry.loadInBackground([] { ADD_FAILURE() << "a second load during the first"; });
+    ASSERT_TRUE(processUntil([&] { return ready; }));
+    ASSERT_TRUE(registry.finishLoad());
+    ASSERT_TRUE(registry.loadSlotPresetNames());
     EXPECT_EQ(registry.lookup(fp('a')), u"second"_s);
     EXPECT_EQ(registry.userPresets().size(), 11);
 }
 
 TEST_F(NamesLoad, unusableFileIsToldAsByTheLoadThatWaits) {
     writeFile(PresetRegistry::kFileName, "{\"abc\": 12}");
-    std::optional<Status> loaded;
-    registry.loadInBackground([&](Status status) { loaded = status; });
-    ASSERT_TRUE(processUntil([&] { return loaded.has_value(); }));
-    ASSERT_FALSE(*loaded);
-    EXPECT_EQ(loaded->error(), registry.loadSlotPresetNames().error());
-    EXPECT_TRUE(loaded->error().contains(u"keeps this file beside it under another name"_s)) << loaded->error();
+    bool ready = false;
+    registry.loadInBackground([&] { ready = true; });
+    ASSERT_TRUE(processUntil([&] { return ready; }));
+    const Status loaded = registry.finishLoad();
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error(), registry.loadSlotPresetNames().error());
+    EXPECT_TRUE(loaded.error().contains(u"keeps this file beside it under another name"_s)) << loaded.error();
 }
 
 TEST_F(NamesLoad, registryGoneBeforeItsLoadEndsCallsNothing) {
@@ -144,7 +161,7 @@ TEST_F(NamesLoad, registryGoneBeforeItsLoadEndsCallsNothing) {
     bool ran = false;
     {
         PresetRegistry gone;
-        gone.loadInBackground([&](Status) { ran = true; });
+        gone.loadInBackground([&] { ran = true; });
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();

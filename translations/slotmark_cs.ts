@@ -343,6 +343,14 @@ Svobodný software pod licencí MIT.</translation>
         <translation>Názvy vašich presetů a naposledy použité složky jsou uloženy v:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Načítají se názvy vašich presetů...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Načítání názvů ke sloučení...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

@@ -342,6 +342,14 @@ Freie Software unter der MIT-Lizenz.</translation>
         <translation>Ihre Preset-Namen und die zuletzt verwendeten Ordner werden hier gespeichert:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Ihre Preset-Namen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Die Namen zum Zusammenführen werden gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

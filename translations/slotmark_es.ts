@@ -342,6 +342,14 @@ Software libre bajo la licencia MIT.</translation>
         <translation>Los nombres de sus preajustes y las últimas carpetas usadas se guardan en:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Leyendo los nombres de sus preajustes...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Leyendo los nombres que se van a combinar...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

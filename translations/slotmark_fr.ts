@@ -342,6 +342,14 @@ Logiciel libre sous licence MIT.</translation>
         <translation>Vos noms de préréglages et les derniers dossiers utilisés sont conservés dans&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Lecture de vos noms de préréglages...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Lecture des noms à fusionner...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

@@ -341,6 +341,14 @@ Szabad szoftver, MIT-licenc alatt.</translation>
         <translation>A presetnevek és a legutóbb használt mappák helye:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Presetnevek beolvasása...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Az egyesítendő nevek beolvasása...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

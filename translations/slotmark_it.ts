@@ -342,6 +342,14 @@ Software libero con licenza MIT.</translation>
         <translation>I nomi dei tuoi preset e le ultime cartelle usate sono conservati in:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Lettura dei nomi dei tuoi preset...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Lettura dei nomi da unire...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

@@ -343,6 +343,14 @@ Wolne oprogramowanie na licencji MIT.</translation>
         <translation>Nazwy presetów i ostatnio używane foldery są przechowywane w folderze:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Trwa wczytywanie Twoich nazw presetów...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Wczytywanie nazw do scalenia...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

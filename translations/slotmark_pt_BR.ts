@@ -342,6 +342,14 @@ Software livre sob a Licença MIT.</translation>
         <translation>Os nomes das suas predefinições e as últimas pastas usadas são guardados em:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Lendo os nomes das suas predefinições...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Lendo os nomes a mesclar...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

@@ -343,6 +343,14 @@ Free software under the MIT License.</source>
         <translation>Имена пресетов и последние использованные папки хранятся в папке:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Чтение имён ваших пресетов...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Чтение имён для объединения...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

@@ -341,6 +341,14 @@ MIT Lisansı altında özgür yazılım.</translation>
         <translation>Ön ayar adlarınız ve son kullanılan klasörler şurada tutulur:
 %1</translation>
     </message>
+    <message>
+        <source>Reading your preset names...</source>
+        <translation>Ön ayar adlarınız okunuyor...</translation>
+    </message>
+    <message>
+        <source>Reading the names to merge...</source>
+        <translation>Birleştirilecek adlar okunuyor...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBar</name>

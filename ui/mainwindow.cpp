@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "base/busywait.h"
 #include "base/pathshortening.h"
 #include "base/sharedlock.h"
 #include "base/winpath.h"
@@ -108,10 +109,13 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
     m_watch->setObjectName(u"folderWatch"_s);
     m_follower->setObjectName(u"changeFollower"_s);
-    // Waiting for another window's lock: a busy pointer and a word on the status line, and the window is drawn.
-    SharedLock::setWaitObserver([this](bool waiting) { showLockWait(waiting); });
+    // Waiting for another window's lock, or for a read on a thread of its own: a busy pointer and a word on the
+    // status line, and the window is drawn.
+    SharedLock::setWaitObserver(
+        [this](bool waiting) { showWait(waiting ? std::optional(BusyWait::For::AnotherProgram) : std::nullopt); });
+    BusyWait::setObserver([this](std::optional<BusyWait::For> waiting) { showWait(waiting); });
     // Names read in the background are taken in as a change would be: once nothing holds.
-    m_state.names().setArrived([this](Status loaded) { m_follower->namesLoaded(std::move(loaded)); });
+    m_state.names().setArrived([this] { m_follower->namesLoaded(); });
     connect(m_follower, &ChangeFollower::ripe, this, &MainWindow::follow);
     connect(m_messageBar, &MessageBar::closed, this, [this](const QString& topic) {
         m_state.dismiss(topic);
@@ -121,6 +125,7 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
 
 MainWindow::~MainWindow() {
     SharedLock::setWaitObserver({});
+    BusyWait::setObserver({});
 }
 
 MainWindow::Running::Running(MainWindow* window) : m_window(window), m_hold(window->m_follower->hold()) {
@@ -134,15 +139,27 @@ MainWindow::Running::~Running() {
         QTimer::singleShot(0, m_window, &MainWindow::importDrops);
 }
 
-void MainWindow::showLockWait(bool waiting) {
+void MainWindow::showWait(std::optional<BusyWait::For> waiting) {
     const bool wasWaiting = !m_state.waitWord().isEmpty();
-    if (waiting && !wasWaiting) {
+    if (waiting && !wasWaiting)
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_state.setWaitWord(tr("Waiting for another Slotmark window..."));
-    } else if (!waiting && wasWaiting) {
+    else if (!waiting && wasWaiting)
         QApplication::restoreOverrideCursor();
-        m_state.setWaitWord(QString());
+    QString word;
+    if (waiting) {
+        switch (*waiting) {
+        case BusyWait::For::AnotherProgram:
+            word = tr("Waiting for another Slotmark window...");
+            break;
+        case BusyWait::For::Names:
+            word = tr("Reading your preset names...");
+            break;
+        case BusyWait::For::Merge:
+            word = tr("Reading the names to merge...");
+            break;
+        }
     }
+    m_state.setWaitWord(word);
     drawStatus();
     // Drawn while it waits; the user's input waits with the operation, the change follower is held, and a file
     // dropped meanwhile waits for the operation to end.

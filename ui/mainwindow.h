@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/busywait.h"
 #include "slots/following/changefollower.h"
 #include "slots/session/windowstate.h"
 #include "slots/writing/namestools.h"
@@ -111,7 +112,8 @@ class MainWindow final : public QWidget {
     void startStatusTimer();
     // Save slot and Save slot as: the question, when the slot holds another preset than the name was typed for.
     bool confirmTarget(const SaveTarget& target, const QString& title);
-    void showLockWait(bool waiting);
+    // A wait on the window's thread (another window's lock, a read on a thread of its own) begins, goes on or ends.
+    void showWait(std::optional<BusyWait::For> waiting);
     int viewRow() const; // the line the view shows selected, -1 for none
     void showError(const QString& text);
     // Files dropped on a line are taken at once and imported once no handler runs.

@@ -36,9 +36,8 @@ ChangeFollower::ChangeFollower(FolderWatch& watch, Clock clock, QObject* parent)
     connect(&m_watch, &FolderWatch::changedUnknown, this, &ChangeFollower::noteUnknown);
 }
 
-void ChangeFollower::namesLoaded(Status loaded) {
+void ChangeFollower::namesLoaded() {
     // Shown as a change would be: at once, or once no dialog is open.
-    m_namesLoaded = std::move(loaded);
     m_queue.note(kNamesLoadedKey, m_clock() - SettleQueue::kCeilingMilliseconds);
     schedule();
 }
@@ -105,7 +104,7 @@ void ChangeFollower::wake() {
         else if (key == kNamesFileKey)
             changes.namesFile = true;
         else if (key == kNamesLoadedKey)
-            changes.namesLoaded = std::exchange(m_namesLoaded, std::nullopt);
+            changes.namesLoaded = true;
         else
             changes.presetsNames.append(key);
     }

@@ -14,10 +14,10 @@ class FolderWatch;
 
 // What the watch saw change since it last told.
 struct FolderChanges {
-    QStringList presetsNames;          // entries of the "Presets" folder that came, went or were written
-    bool presetsUnknown = false;       // the watch could not say which (or the folder itself moved): read it anew
-    bool namesFile = false;            // the names file may have changed
-    std::optional<Status> namesLoaded; // a load of the names file in the background is in, with its status
+    QStringList presetsNames;    // entries of the "Presets" folder that came, went or were written
+    bool presetsUnknown = false; // the watch could not say which (or the folder itself moved): read it anew
+    bool namesFile = false;      // the names file may have changed
+    bool namesLoaded = false;    // a load of the names file in the background is read, to be taken in
 };
 
 // Follows the open profile's files while the game, a file manager or another window writes them: what the watch
@@ -37,8 +37,9 @@ class ChangeFollower final : public QObject {
     // Follows the "Presets" folder `presets` and the names file `namesFile` from now on (after an open or a reload).
     void followProfile(const QString& presets, const QString& namesFile);
     void stop();
-    // A load of the names file in the background is in, with its status: handed on as a change would be.
-    void namesLoaded(Status loaded);
+    // A load of the names file in the background is read: handed on as a change would be, so that its table is
+    // taken in only while nothing holds.
+    void namesLoaded();
 
     class [[nodiscard]] Hold {
       public:
@@ -79,10 +80,9 @@ class ChangeFollower final : public QObject {
     Clock m_clock;
     SettleQueue m_queue;
     QTimer m_timer;
-    QString m_presets;                   // the watched "Presets" folder
-    QString m_namesDir;                  // the folder of the names file
-    QString m_namesFile;                 // its name
-    std::optional<Status> m_namesLoaded; // a load of the names file in the background is in
+    QString m_presets;   // the watched "Presets" folder
+    QString m_namesDir;  // the folder of the names file
+    QString m_namesFile; // its name
     int m_holds = 0;
     bool m_toldHeldBack = false;
 };

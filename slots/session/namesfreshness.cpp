@@ -23,9 +23,9 @@ bool NamesFreshness::readNames(QStringList& errors) {
         return true;
     }
     // Millions of names take seconds: the list shows without them until they are in.
-    m_registry.loadInBackground([this](Status loaded) {
+    m_registry.loadInBackground([this] {
         if (m_arrived)
-            m_arrived(std::move(loaded));
+            m_arrived();
     });
     return !m_registry.loading();
 }
@@ -34,9 +34,11 @@ NamesFreshness::NamesFollowed NamesFreshness::follow(const FolderChanges& change
     NamesFollowed followed;
     QStringList problems;
     if (changes.namesLoaded) {
+        // Taken in now, while nothing holds (or by a write that needed it, which tells its status here as well).
         followed.changed = true;
-        if (!*changes.namesLoaded && m_told.shouldTell(bartopic::kNamesFile, changes.namesLoaded->error()))
-            problems.append(changes.namesLoaded->error());
+        if (const Status loaded = m_registry.finishLoad();
+            !loaded && m_told.shouldTell(bartopic::kNamesFile, loaded.error()))
+            problems.append(loaded.error());
     } else if (changes.namesFile && m_registry.namesFileChanged()) {
         followed.changed = readNames(problems);
     }

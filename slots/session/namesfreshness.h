@@ -3,6 +3,7 @@
 #include "base/result.h"
 #include "slots/following/changefollower.h"
 #include "slots/session/outcomes.h"
+#include "store/jsonmapfile.h"
 #include "store/tellonce.h"
 
 #include <QCoreApplication>
@@ -21,11 +22,11 @@ class NamesFreshness {
 
     // A names file larger than this is read in the background (the list shows without names until it is in);
     // a smaller one at once.
-    static constexpr qint64 kNamesReadAtOnce = 1024 * 1024;
+    static constexpr qint64 kNamesReadAtOnce = JsonMapFile::kReadAtOnce;
 
-    // Told when a load of the names file in the background is in (the change follower takes it in once nothing
-    // holds).
-    void setArrived(std::function<void(Status)> arrived) { m_arrived = std::move(arrived); }
+    // Told when a load of the names file in the background is read (the change follower hands it on once nothing
+    // holds, and follow() takes it in).
+    void setArrived(std::function<void()> arrived) { m_arrived = std::move(arrived); }
 
     // At an open or reload: the names file read again when it changed (a failure in a box, or a load in the
     // background said on the status line).
@@ -46,5 +47,5 @@ class NamesFreshness {
 
     PresetRegistry& m_registry;
     TellOnce m_told;
-    std::function<void(Status)> m_arrived;
+    std::function<void()> m_arrived;
 };
