@@ -278,17 +278,20 @@ TEST_F(LocalDates, aFrenchRestoreLineShowsAFrenchDateAndSize) {
                                                   u"05/11/2024 09:03:27   GTI (older)   1\u202f234 octets"_s}));
 }
 
-TEST(TextLocaleDates, eachLanguageWritesItsShortDateAndTheTimeWithSeconds) {
+// Qt's short formats write two-digit years in German, Spanish and American English ("05.11.24"), and the hour
+// without its leading zero in Spanish: every language gets four digits and two.
+TEST(TextLocaleDates, eachLanguageWritesItsShortDateWithAFourDigitYearAndTheTimeWithSeconds) {
     struct Case {
         const char* locale;
         int microseconds;
         QString shown;
     };
     const Case cases[] = {
-        {"de", 0, u"05.11.24 09:03:27"_s},      {"de", 81500, u"05.11.24 09:03:27,081500"_s},
-        {"fr", 0, u"05/11/2024 09:03:27"_s},    {"es", 0, u"5/11/24 9:03:27"_s},
-        {"pt_BR", 0, u"05/11/2024 09:03:27"_s}, {"ru", 0, u"05.11.2024 09:03:27"_s},
-        {"pl", 0, u"5.11.2024 09:03:27"_s},     {"en_US", 81500, u"11/5/24 9:03:27.081500 AM"_s},
+        {"de", 0, u"05.11.2024 09:03:27"_s},      {"de", 81500, u"05.11.2024 09:03:27,081500"_s},
+        {"fr", 0, u"05/11/2024 09:03:27"_s},      {"es", 0, u"5/11/2024 09:03:27"_s},
+        {"pt_BR", 0, u"05/11/2024 09:03:27"_s},   {"ru", 0, u"05.11.2024 09:03:27"_s},
+        {"pl", 0, u"5.11.2024 09:03:27"_s},       {"en_US", 81500, u"11/5/2024 09:03:27.081500 AM"_s},
+        {"fr_CA", 0, u"2024-11-05 09 h 03 27"_s}, // its quoted "h" is text, not the hour
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextLocale::dateTime(QLocale(QString::fromLatin1(c.locale)), QDate(2024, 11, 5), QTime(9, 3, 27),
