@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -187,6 +188,35 @@ TEST_F(MainWindowStart, longStatusMessageEndsInAnEllipsisAndShowsWholeAsItsToolt
 
     window->showStatus(u"Slot 3 saved"_s);
     EXPECT_EQ(status->shownText(), u"Slot 3 saved"_s);
+}
+
+// The status line repaints its whole area when its text changes: the accents of a capital reach above the text's
+// rectangle, into the line's margin, and must not stay there under the next message (a German "Ö" left its dots
+// above "der eingegebene Name"). Read from what the window shows, not from a fresh drawing of the widget.
+TEST_F(MainWindowStart, statusLineRepaintsItsWholeAreaWhenItsTextChanges) {
+    auto* status = child<StatusLine>("statusLabel");
+    const auto shownMargin = [&] {
+        QCoreApplication::processEvents();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        const QPoint at = status->mapTo(window.get(), QPoint());
+        const qreal scale = shown.devicePixelRatio();
+        // The rows above the text's rectangle, as far as the text reaches.
+        const QRect margin(at.x() + status->contentsRect().left(), at.y(), status->width() / 2,
+                           status->contentsRect().top());
+        const QRgb background = shown.pixel(int((at.x() + status->width() - 2) * scale), int(at.y() * scale));
+        int ink = 0;
+        for (int y = margin.top(); y <= margin.bottom(); ++y)
+            for (int x = margin.left(); x <= margin.right(); ++x)
+                ink += shown.pixel(int(x * scale), int(y * scale)) != background;
+        return ink;
+    };
+    ASSERT_GT(status->contentsRect().top(), 0) << "the line has a margin above its text";
+    // Marks stacked on a capital reach well above the line's text.
+    status->setText(u"O\u0308\u0308\u0308\u0308ffnen Sie es"_s);
+    status->repaint(); // drawn whole, as when the window is uncovered
+    EXPECT_GT(shownMargin(), 0) << "the test's text does not reach into the margin";
+    status->setText(u"der eingegebene Name"_s);
+    EXPECT_EQ(shownMargin(), 0) << "the accents of the last text stayed above the new one";
 }
 
 // The pointer rests on a disabled control, near its right edge: after a second its tooltip shows, just below the

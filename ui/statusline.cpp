@@ -12,6 +12,11 @@ StatusLine::StatusLine(const QString& text, QWidget* parent) : QLabel(text, pare
     setMinimumWidth(fontMetrics().averageCharWidth() * 10);
 }
 
+void StatusLine::setText(const QString& text) {
+    QLabel::setText(text);
+    update();
+}
+
 QString StatusLine::shownText() const {
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
 }
