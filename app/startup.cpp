@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/datafolder.h"
-#include "slots/firststartstatus.h"
+#include "slots/profilefinder.h"
 #include "store/jsonleftovers.h"
 #include "translations/language.h"
 #include "ui/mainwindow.h"
@@ -48,6 +48,8 @@ int runSlotmark(int& argc, char** argv) {
     const Status dirsLoaded = state.dirs.loadUserDirPaths();
     QtDialogs dialogs;
     MainWindow window(state.profile, state.registry, state.dirs, dialogs);
+    // Until a profile is open, the window shows the profiles found and the ones opened last.
+    window.findProfilesIn(ProfilePlaces::system());
     window.show();
     if (data.fallback)
         window.tellWhereFilesAreKept(QDir::currentPath(), data.path, data.firstUse);
@@ -55,7 +57,5 @@ int runSlotmark(int& argc, char** argv) {
         window.reportUnusableDirPathsFile(dirsLoaded.error());
     if (!swept.problems.isEmpty())
         window.showBarMessage({u"leftovers"_s, swept.problems.join(u'\n')});
-    if (state.dirs.value(UserDirPaths::kOpenProfileDir).isEmpty())
-        window.showStatus(firstStartStatus(findProfiles(ProfilePlaces::system()), QDir::homePath()));
     return QApplication::exec();
 }

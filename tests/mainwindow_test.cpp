@@ -120,6 +120,9 @@ TEST_F(MainWindowStart, onlyOpenToolsXnameAndAboutShortcutsAct) {
 }
 
 TEST_F(MainWindowStart, altTDropsTheMenuAtTheButtonsBottomLeft) {
+    // Room on the test's screen for the whole menu at the button, so that it is not moved to fit.
+    window->resize(window->minimumSize());
+    window->move(0, 0);
     auto* tools = child<QToolButton>("toolsMenuBtn");
     for (Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {

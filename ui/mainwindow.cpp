@@ -5,6 +5,7 @@
 #include "base/winpath.h"
 #include "slots/changefollower.h"
 #include "slots/folderwatch.h"
+#include "slots/profilelist.h"
 #include "slots/restorechoices.h"
 #include "slots/xnametool.h"
 #include "store/userdirpaths.h"
@@ -12,6 +13,7 @@
 #include "ui/icons.h"
 #include "ui/messagebar.h"
 #include "ui/nameentryrule.h"
+#include "ui/profilechooserview.h"
 #include "ui/profilemenu.h"
 #include "ui/restoredialog.h"
 #include "ui/slotlinesmodel.h"
@@ -33,6 +35,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -93,12 +96,16 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     setWindowIcon(icons::windowIcon());
     // The editor buttons anchor icon and text to the left.
     setStyleSheet(u"QPushButton[TabButton=\"true\"] { text-align: left; padding: 3px 8px; }"_s);
+    m_profileList = new ProfileList(dirs, this);
     buildControls();
-    m_profileMenu = new ProfileMenu(dirs, m_openBtn);
-    connect(m_profileMenu, &ProfileMenu::profileChosen, this, [this](const QString& path) {
+    m_profileMenu = new ProfileMenu(*m_profileList, m_openBtn);
+    const auto openProfile = [this](const QString& path) {
         const auto hold = m_follower->hold();
         present(m_session.openFilesFolder(path));
-    });
+    };
+    connect(m_profileMenu, &ProfileMenu::profileChosen, this, openProfile);
+    connect(m_chooser, &ProfileChooserView::profileChosen, this, openProfile);
+    connect(m_chooser, &ProfileChooserView::chooseFolder, this, &MainWindow::openFilesFolder);
     bindShortcuts();
     // 425 x 300, or more where the language's texts need it, so that no text is cut at the smallest size.
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
@@ -224,11 +231,14 @@ void MainWindow::buildControls() {
     m_presetList->setEnabled(false);
     // A whole line of a typical slot shows however wide the language's button labels make the editor: the window's
     // smallest width grows instead.
-    const int textMargins = 2 * (m_presetList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-    m_presetList->setMinimumWidth(m_presetList->fontMetrics().horizontalAdvance(typicalSlotLine()) + textMargins +
-                                  2 * m_presetList->frameWidth() +
-                                  m_presetList->verticalScrollBar()->sizeHint().width());
-    gridOf(listFrame)->addWidget(m_presetList, 0, 0);
+    m_presetList->setMinimumWidth(slotListWidth(typicalSlotLine()));
+    // While no profile is open, the list's area shows what there is to open.
+    m_chooser = new ProfileChooserView(*m_profileList, listFrame);
+    m_listStack = new QStackedWidget(listFrame);
+    m_listStack->setObjectName(u"listStack"_s);
+    m_listStack->addWidget(m_chooser);
+    m_listStack->addWidget(m_presetList);
+    gridOf(listFrame)->addWidget(m_listStack, 0, 0);
     connect(m_presetList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::loadSlot);
     // A preset file dropped on a line is imported into that slot.
     m_presetList->setAcceptDrops(true);
@@ -284,6 +294,12 @@ void MainWindow::buildControls() {
         control->installEventFilter(tip);
 }
 
+int MainWindow::slotListWidth(const QString& line) const {
+    const int textMargins = 2 * (m_presetList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    return m_presetList->fontMetrics().horizontalAdvance(line) + textMargins + 2 * m_presetList->frameWidth() +
+           m_presetList->verticalScrollBar()->sizeHint().width();
+}
+
 void MainWindow::bindShortcuts() {
     // Each shortcut acts as its control does, and not while that control is disabled. Qt matches letter keys
     // whatever the Caps Lock state; Shift is bound explicitly where it makes no difference.
@@ -317,6 +333,7 @@ void MainWindow::bindShortcuts() {
 void MainWindow::present(const OperationResult& result) {
     if (result.folderOpened) {
         openFilesFolderLabel();
+        m_listStack->setCurrentWidget(m_presetList);
         m_presetList->setEnabled(true);
         m_reloadBtn->setEnabled(true);
         // The open told the folder's problems in a box; what the bar said of the last folder is over.
@@ -430,6 +447,10 @@ void MainWindow::tellWhereFilesAreKept(const QString& startFolder, const QString
 
 void MainWindow::showBarMessage(const BarMessage& message) {
     m_messageBar->post(message);
+}
+
+void MainWindow::findProfilesIn(const ProfilePlaces& places) {
+    m_profileList->setPlaces(places);
 }
 
 void MainWindow::reportUnusableDirPathsFile(const QString& reason) {

@@ -14,23 +14,27 @@ class Dialogs;
 class FolderWatch;
 class MessageBar;
 class PresetRegistry;
+class ProfileChooserView;
+class ProfileList;
 class ProfileMenu;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QStackedWidget;
 class QToolButton;
 class QUrl;
 class SlotLinesModel;
 class StatusLine;
 class UserDirPaths;
+struct ProfilePlaces;
 struct ProfileState;
 
 // The single window: top bar (open, reload, folder label, tools), a message bar, the slot list beside the name
-// editor, the status line. It holds the widgets, asks its questions through the dialogs it was given and shows
-// what the operations below it did (the session, the slot saver and importer, the names tools) and what the change
-// follower found. While a handler runs (and with it any dialog it opens), the change follower waits. Handlers take no
-// arguments.
+// editor (until a profile is open, what there is to open in the list's place), the status line. It holds the widgets,
+// asks its questions through the dialogs it was given and shows what the operations below it did (the session, the slot
+// saver and importer, the names tools) and what the change follower found. While a handler runs (and with it any dialog
+// it opens), the change follower waits. Handlers take no arguments.
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
@@ -62,6 +66,10 @@ class MainWindow final : public QWidget {
     // A standing problem, in the message bar above the list.
     void showBarMessage(const BarMessage& message);
 
+    // Looks for the game's profiles in `places` (the system's at start), for the Open folder button's drop-down
+    // and the empty window.
+    void findProfilesIn(const ProfilePlaces& places);
+
     // Tells the user once per run that the remembered-directories file could not be read at start-up.
     void reportUnusableDirPathsFile(const QString& reason);
 
@@ -75,6 +83,8 @@ class MainWindow final : public QWidget {
   private:
     void buildControls();
     void bindShortcuts();
+    // The slot list's width that shows `line` whole.
+    int slotListWidth(const QString& line) const;
     // Shows what an operation did: the new lines, the editor, the error boxes and the status message.
     void present(const OperationResult& result);
     // Shows what following the files found: the new lines, the editor, the message bar, the status line.
@@ -103,11 +113,15 @@ class MainWindow final : public QWidget {
     ChangeFollower* m_follower = nullptr;
     MessageBar* m_messageBar = nullptr;
 
+    ProfileList* m_profileList = nullptr;
+
     QToolButton* m_openBtn = nullptr;
     ProfileMenu* m_profileMenu = nullptr;
     QToolButton* m_reloadBtn = nullptr;
     QLabel* m_folderLabel = nullptr;
     QToolButton* m_toolsBtn = nullptr;
+    QStackedWidget* m_listStack = nullptr;   // the chooser until a profile is open, then the slot list
+    ProfileChooserView* m_chooser = nullptr; // what there is to open, while no profile is
     QListView* m_presetList = nullptr;
     SlotLinesModel* m_presetLines = nullptr;
     QLabel* m_nameLbl = nullptr;

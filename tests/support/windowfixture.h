@@ -1,13 +1,13 @@
 #pragma once
 
 #include "formats/slotpresetfile.h"
+#include "slots/profilefinder.h"
 #include "slots/profilestate.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
 #include "support/fakedialogs.h"
 #include "support/fixtures.h"
 #include "ui/mainwindow.h"
-#include "ui/profilemenu.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -63,13 +63,10 @@ class WindowTest : public ::testing::Test {
     }
     void TearDown() override { EXPECT_EQ(dialogs.unfocusedModals, 0) << "a modal window never took the focus"; }
 
-    // The profile finder of the window's Open folder menu looks below "home" in the working directory (with its
-    // Documents folder "home/Documents"), never in the user's home.
+    // The profile finder of the window's Open folder menu and empty list looks below "home" in the working
+    // directory (with its Documents folder "home/Documents"), never in the user's home.
     void findProfilesInTestHome(MainWindow& w) const {
-        auto* button = w.findChild<QToolButton*>(QStringLiteral("openFilesFolderBtn"));
-        auto* menu = qobject_cast<ProfileMenu*>(button->menu());
-        ASSERT_NE(menu, nullptr);
-        menu->setPlaces({cwd.file(QStringLiteral("home")), cwd.file(QStringLiteral("home/Documents"))});
+        w.findProfilesIn({cwd.file(QStringLiteral("home")), cwd.file(QStringLiteral("home/Documents"))});
     }
 
     // A profile folder below the working directory holding "Presets" with the given slot files.
