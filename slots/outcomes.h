@@ -3,11 +3,27 @@
 #include <QString>
 #include <QStringList>
 
-// A standing problem, shown in the window's message bar (never in a box: nobody asked for it). A new text for a
-// topic replaces the old one; an empty text means the problem is over.
+// A message for the window's message bar (never a box: nobody asked for it). A new text for a topic replaces the
+// old one; an empty text means it is over. A problem (a warning or an error) stays until it is over or closed;
+// information hides by itself after a while. A message that names an action carries it: the bar shows a button
+// with `actionLabel`, and the window does what `action` says ("reload": Reload folder; "open:<path>": open that
+// profile folder).
 struct BarMessage {
+    enum class Kind { Information, Warning, Error };
+
     QString topic;
     QString text;
+    Kind kind = Kind::Warning;
+    QString action{};
+    QString actionLabel{};
+
+    // The actions the window knows.
+    static QString reloadAction() { return QStringLiteral("reload"); }
+    static QString openAction(const QString& folder) { return QStringLiteral("open:") + folder; }
+    // The folder of an "open:<path>" action; "" for any other.
+    static QString folderToOpen(const QString& action) {
+        return action.startsWith(QStringLiteral("open:")) ? action.mid(5) : QString();
+    }
 };
 
 // What an operation on the open profile did, for the window to show. The operations fill it; the window only

@@ -201,7 +201,8 @@ FollowResult ProfileSession::follow(const FolderChanges& changes) {
                     {kFolderGoneTopic,
                      tr("The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as "
                         "they were; Reload folder reads them again once the folder is back.")
-                         .arg(nativePath(QFileInfo(presets).absoluteFilePath()))});
+                         .arg(nativePath(QFileInfo(presets).absoluteFilePath())),
+                     BarMessage::Kind::Warning, BarMessage::reloadAction(), tr("Reload folder")});
             return result;
         }
         if (changes.presetsUnknown) {

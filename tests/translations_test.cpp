@@ -248,6 +248,40 @@ TEST_P(LanguageLayout, mainWindowAndBothDialogsShowEveryTextWhole) {
     EXPECT_EQ(dialogs.kinds().last(), u"modal"_s);
 }
 
+// The empty window's lines (profiles found, or where Slotmark looked) and the message bar with its action button,
+// whole at the window's smallest size.
+TEST_P(LanguageLayout, emptyWindowAndTheBarsActionShowEveryTextWhole) {
+    const QString wine = u"home/.wine/drive_c/users/rick/Documents/NFS Most Wanted/"_s;
+    makeProfile(wine + u"Rick"_s, {{u"00.bin"_s, presetBytes("GTI", "n", 1)}});
+    makeProfile(wine + u"The longest profile name a player ever gave"_s, {{u"00.bin"_s, presetBytes("GTI", "n", 1)}});
+    findProfilesInTestHome(*window);
+    window->resize(window->minimumSize());
+    auto* chooser = child<QWidget>("profileChooser");
+    ASSERT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->findChildren<QPushButton*>(u"chooserOpenBtn"_s).size(), 2);
+    expectNoCutText(window.get(), GetParam() + u" empty window with two profiles"_s);
+
+    QDir(cwd.file(u"home"_s)).removeRecursively();
+    QDir().mkpath(cwd.file(u"home/.wine"_s));
+    QDir().mkpath(cwd.file(u"home/.local/share/Steam"_s));
+    QDir().mkpath(cwd.file(u"home/Documents"_s));
+    findProfilesInTestHome(*window);
+    EXPECT_TRUE(chooser->findChildren<QPushButton*>(u"chooserOpenBtn"_s).isEmpty());
+    expectNoCutText(window.get(), GetParam() + u" empty window without a profile"_s);
+
+    // The folder goes away: the bar says so, with its Reload folder button.
+    const QString folder = makeProfile(u"profile"_s, {{u"00.bin"_s, presetBytes("GTI", "n", 1)}});
+    openFolder(folder);
+    QDir(folder).removeRecursively();
+    auto* bar = child<QWidget>("messageBar");
+    waitUntil([&] { return bar->isVisible(); });
+    ASSERT_TRUE(bar->isVisible());
+    auto* action = bar->findChild<QPushButton*>(u"messageAction"_s);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isVisible());
+    expectNoCutText(window.get(), GetParam() + u" message bar"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, LanguageLayout, ::testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return info.param.toStdString(); });
 

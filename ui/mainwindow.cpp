@@ -106,6 +106,12 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     connect(m_profileMenu, &ProfileMenu::profileChosen, this, openProfile);
     connect(m_chooser, &ProfileChooserView::profileChosen, this, openProfile);
     connect(m_chooser, &ProfileChooserView::chooseFolder, this, &MainWindow::openFilesFolder);
+    connect(m_messageBar, &MessageBar::actionTriggered, this, [this, openProfile](const QString& action) {
+        if (action == BarMessage::reloadAction() && m_reloadBtn->isEnabled())
+            reloadFilesFolder();
+        else if (const QString folder = BarMessage::folderToOpen(action); !folder.isEmpty())
+            openProfile(folder);
+    });
     bindShortcuts();
     // 425 x 300, or more where the language's texts need it, so that no text is cut at the smallest size.
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
@@ -425,6 +431,11 @@ void MainWindow::resetStatusLabel() {
 }
 
 void MainWindow::showStatus(const QString& message) {
+    // The status line keeps what it shows whole; a longer text is read in the message bar.
+    if (!m_statusLabel->fits(message)) {
+        m_messageBar->post({u"status"_s, message, BarMessage::Kind::Information});
+        return;
+    }
     m_statusLabel->setText(message);
     // Every message has its own timer; none is cancelled, so an earlier one may bring "Ready" back early.
     auto* timer = new QTimer(m_statusLabel);

@@ -17,6 +17,10 @@ void StatusLine::setText(const QString& text) {
     update();
 }
 
+bool StatusLine::fits(const QString& text) const {
+    return !text.contains(u'\n') && fontMetrics().horizontalAdvance(text) <= contentsRect().width();
+}
+
 QString StatusLine::shownText() const {
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
 }

@@ -13,6 +13,9 @@ class StatusLine final : public QLabel {
     // capital ("Ö") reaches above it, into the margin, where it would stay.
     void setText(const QString& text);
 
+    // True when `text` shows whole at the line's width now.
+    bool fits(const QString& text) const;
+
     // The text as drawn: the whole text, or its start and "…" when it does not fit.
     QString shownText() const;
 

@@ -8,6 +8,7 @@
 #include "support/fakedialogs.h"
 #include "support/fixtures.h"
 #include "ui/mainwindow.h"
+#include "ui/messagebar.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -133,6 +134,10 @@ class WindowTest : public ::testing::Test {
     int lineCount() const { return list()->model()->rowCount(); }
     QLineEdit* entry() const { return child<QLineEdit>("nameEntry"); }
     QString status() const { return child<QLabel>("statusLabel")->text(); }
+    // The window said `message`: on the status line, or in the message bar when it is too long for the line.
+    bool told(const QString& message) const {
+        return status() == message || child<MessageBar>("messageBar")->texts().contains(message);
+    }
     QStringList lines() const {
         QStringList texts;
         for (int i = 0; i < lineCount(); ++i)
