@@ -19,6 +19,7 @@
 #include "ui/slotlinesmodel.h"
 #include "ui/statusline.h"
 #include "ui/tooltips.h"
+#include "ui/windowplacement.h"
 #include "ui/xnamedialog.h"
 
 #include <QApplication>
@@ -115,6 +116,17 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     bindShortcuts();
     // 425 x 300, or more where the language's texts need it, so that no text is cut at the smallest size.
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    // Where the last window was, or at first a size that shows a slot with a long name whole. Written when the
+    // player has finished moving or resizing it; not while another write of the file waits for the lock.
+    auto* placement = new WindowPlacement(this, [this](const QString& text) {
+        if (m_waitingForLock)
+            return false;
+        if (const QString problem = m_folders.remember(UserDirPaths::kWindowGeometry, text); !problem.isEmpty())
+            m_messageBar->post({u"window placement"_s, problem});
+        return true;
+    });
+    placement->restore(dirs.value(UserDirPaths::kWindowGeometry),
+                       WindowPlacement::firstSize(this, m_presetList, slotListWidth(typicalLongSlotLine())));
     m_watch->setObjectName(u"folderWatch"_s);
     m_follower->setObjectName(u"changeFollower"_s);
     // Waiting for another window's lock: a busy pointer and a word on the status line, and the window is drawn.

@@ -76,6 +76,10 @@ class MainWindow final : public QWidget {
     static constexpr int kStatusMilliseconds = 5000;
     // A line of a typical slot: its label, XNAME and name. The slot list is never narrower than this line.
     static QString typicalSlotLine() { return QStringLiteral("00 - M3GTRCAREERSTART (BL15)"); }
+    // The same with a long name: the first start shows it whole.
+    static QString typicalLongSlotLine() {
+        return QStringLiteral("00 - M3GTRCAREERSTART (Razor's M3 GTR, street tuned)");
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
