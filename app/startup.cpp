@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/datafolder.h"
-#include "slots/profiles/firststartstatus.h"
+#include "slots/profiles/profilefinder.h"
 #include "slots/session/outcomes.h"
 #include "store/jsonleftovers.h"
 #include "translations/language.h"
@@ -49,6 +49,8 @@ int runSlotmark(int& argc, char** argv) {
     const Status dirsLoaded = state.dirs.loadUserDirPaths();
     QtDialogs dialogs;
     MainWindow window(state.profile, state.registry, state.dirs, dialogs);
+    // Until a profile is open, the window shows the profiles found and the ones opened last.
+    window.findProfilesIn(ProfilePlaces::system());
     window.show();
     if (data.fallback)
         window.tellWhereFilesAreKept(QDir::currentPath(), data.path, data.firstUse);
@@ -56,7 +58,5 @@ int runSlotmark(int& argc, char** argv) {
         window.reportUnusableDirPathsFile(dirsLoaded.error());
     if (!swept.problems.isEmpty())
         window.showBarMessage({bartopic::kDataLeftovers, swept.problems.join(u'\n')});
-    if (state.dirs.value(UserDirPaths::kOpenProfileDir).isEmpty())
-        window.showStatus(firstStartStatus(findProfiles(ProfilePlaces::system()), QDir::homePath()));
     return QApplication::exec();
 }

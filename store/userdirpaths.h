@@ -12,7 +12,8 @@
 // first, so a folder another window remembered meanwhile is kept.
 //
 // The last five profile folders opened are kept too, newest first, under a fourth key as one string: the paths
-// joined by line ends. A reader that knows only the three keys carries it along untouched.
+// joined by line ends; and the main window's place and size under a fifth (the window writes and reads its text).
+// A reader that knows only the three keys carries them along untouched.
 class UserDirPaths {
   public:
     static inline const QString kFileName = QStringLiteral("Slotmark_userDirPaths.txt");
@@ -20,6 +21,7 @@ class UserDirPaths {
     static inline const QString kImportSlotDir = QStringLiteral("importSlotDir");
     static inline const QString kExportSlotDir = QStringLiteral("exportSlotDir");
     static inline const QString kRecentProfileDirs = QStringLiteral("recentProfileDirs");
+    static inline const QString kWindowGeometry = QStringLiteral("windowGeometry");
     static constexpr int kRecentProfiles = 5;
 
     explicit UserDirPaths(QString filePath = kFileName);

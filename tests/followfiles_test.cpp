@@ -296,7 +296,12 @@ TEST_F(FollowFiles, folderThatVanishesIsToldOnceInTheBar) {
     EXPECT_EQ(lines()[3], u"03 - GTI"_s); // the slots as they were
     QDir().mkpath(folder + u"/Presets"_s);
     writeFile(slotPath(folder, u"03.bin"_s), gti);
-    press(Qt::Key_R, Qt::ControlModifier);
+    // The message's own button reloads the folder.
+    auto* reload = window->findChild<MessageBar*>(u"messageBar"_s)->findChild<QPushButton*>(u"messageAction"_s);
+    ASSERT_NE(reload, nullptr);
+    ASSERT_TRUE(reload->isVisible());
+    EXPECT_EQ(reload->text(), u"Reload folder"_s);
+    QTest::mouseClick(reload, Qt::LeftButton);
     EXPECT_FALSE(watch()->folders().isEmpty());
     EXPECT_TRUE(barTexts().isEmpty());
     EXPECT_TRUE(dialogs.asked.empty());

@@ -1,4 +1,6 @@
+#include "base/pathshortening.h"
 #include "support/windowfixture.h"
+#include "ui/messagebar.h"
 #include "ui/statusline.h"
 #include "ui/tooltips.h"
 
@@ -7,6 +9,7 @@
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -123,6 +126,9 @@ TEST_F(MainWindowStart, onlyOpenToolsXnameAndAboutShortcutsAct) {
 }
 
 TEST_F(MainWindowStart, altTDropsTheMenuAtTheButtonsBottomLeft) {
+    // Room on the test's screen for the whole menu at the button, so that it is not moved to fit.
+    window->resize(window->minimumSize());
+    window->move(0, 0);
     auto* tools = child<QToolButton>("toolsMenuBtn");
     for (Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
@@ -168,15 +174,48 @@ QWidget* shownTooltip() {
     return nullptr;
 }
 
-// A message longer than the window is wide ends in "…" instead of being cut off mid-word, and shows whole as the
-// status line's tooltip; a short one is drawn as it is, without a tooltip.
-TEST_F(MainWindowStart, longStatusMessageEndsInAnEllipsisAndShowsWholeAsItsTooltip) {
+// A status text longer than the status line is read whole in the message bar, as information that hides by itself
+// once there was time to read it; the status line keeps what it showed. A short one goes to the status line.
+TEST_F(MainWindowStart, longStatusMessageIsReadWholeInTheBarAndShortOnesOnTheStatusLine) {
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    // The player chose the "Presets" folder itself: what was opened instead is said with its path.
+    const QString folder = makeProfile(u"drive_c/users/rick/Documents/NFS Most Wanted/Rick"_s,
+                                       {{u"00.bin"_s, presetBytes("CAR", "n", 1)}});
+    openFolder(folder + u"/Presets"_s);
+    ASSERT_EQ(lines(), QStringList{u"00 - CAR"_s});
+    const QString message = u"Opened "_s + displayPath(folder, kStatusPathThreshold) +
+                            u", the profile folder that holds the chosen \"Presets\" folder"_s;
+    EXPECT_EQ(status(), u"Ready"_s);
+    auto* bar = child<MessageBar>("messageBar");
+    EXPECT_EQ(bar->texts(), QStringList{message});
+    QCoreApplication::processEvents();
+    auto* text = bar->findChild<QLabel*>(u"messageText"_s);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_LE(text->heightForWidth(text->width()), text->height()) << "the message's lines are cut";
+    EXPECT_EQ(window->width(), window->minimumWidth()) << "the message widened the window";
+
+    window->showStatus(u"Slot 3 saved"_s);
+    EXPECT_EQ(status(), u"Slot 3 saved"_s);
+    EXPECT_EQ(bar->texts(), QStringList{message});
+    auto* timer = bar->findChild<QTimer*>(u"messageTimer"_s);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), MessageBar::autoHideMilliseconds(message));
+    QTimerEvent expiry(timer->timerId());
+    QCoreApplication::sendEvent(timer, &expiry);
+    EXPECT_TRUE(bar->texts().isEmpty());
+}
+
+// A text the status line showed whole before the window was made narrower ends in "…" instead of being cut off
+// mid-word, and shows whole as the status line's tooltip; a short one is drawn as it is, without a tooltip.
+TEST_F(MainWindowStart, statusTextNarrowedBelowItsWidthEndsInAnEllipsisAndShowsWholeAsItsTooltip) {
     window->resize(window->minimumSize());
     QCoreApplication::processEvents();
     auto* status = child<StatusLine>("statusLabel");
-    const QString message = u"No NFSMW profile found in ~/.wine, ~/.local/share/Steam, ~/Games, "
-                            u"~/.local/share/bottles/bottles: choose your profile folder with Open folder"_s;
-    window->showStatus(message);
+    const QString message = u"Slot 3 changed on disk; the name you typed is kept, and so is everything else"_s;
+    status->setText(message);
     EXPECT_EQ(status->text(), message);
     const QString shown = status->shownText();
     ASSERT_TRUE(shown.endsWith(u'\u2026')) << shown.toStdString();
@@ -191,6 +230,35 @@ TEST_F(MainWindowStart, longStatusMessageEndsInAnEllipsisAndShowsWholeAsItsToolt
 
     window->showStatus(u"Slot 3 saved"_s);
     EXPECT_EQ(status->shownText(), u"Slot 3 saved"_s);
+}
+
+// The status line repaints its whole area when its text changes: the accents of a capital reach above the text's
+// rectangle, into the line's margin, and must not stay there under the next message (a German "Ö" left its dots
+// above "der eingegebene Name"). Read from what the window shows, not from a fresh drawing of the widget.
+TEST_F(MainWindowStart, statusLineRepaintsItsWholeAreaWhenItsTextChanges) {
+    auto* status = child<StatusLine>("statusLabel");
+    const auto shownMargin = [&] {
+        QCoreApplication::processEvents();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        const QPoint at = status->mapTo(window.get(), QPoint());
+        const qreal scale = shown.devicePixelRatio();
+        // The rows above the text's rectangle, as far as the text reaches.
+        const QRect margin(at.x() + status->contentsRect().left(), at.y(), status->width() / 2,
+                           status->contentsRect().top());
+        const QRgb background = shown.pixel(int((at.x() + status->width() - 2) * scale), int(at.y() * scale));
+        int ink = 0;
+        for (int y = margin.top(); y <= margin.bottom(); ++y)
+            for (int x = margin.left(); x <= margin.right(); ++x)
+                ink += shown.pixel(int(x * scale), int(y * scale)) != background;
+        return ink;
+    };
+    ASSERT_GT(status->contentsRect().top(), 0) << "the line has a margin above its text";
+    // Marks stacked on a capital reach well above the line's text.
+    status->setText(u"O\u0308\u0308\u0308\u0308ffnen Sie es"_s);
+    status->repaint(); // drawn whole, as when the window is uncovered
+    EXPECT_GT(shownMargin(), 0) << "the test's text does not reach into the margin";
+    status->setText(u"der eingegebene Name"_s);
+    EXPECT_EQ(shownMargin(), 0) << "the accents of the last text stayed above the new one";
 }
 
 // The pointer rests on a disabled control, near its right edge: after a second its tooltip shows, just below the

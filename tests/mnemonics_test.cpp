@@ -144,7 +144,7 @@ TEST_F(WindowTest, aProfileNameWithAnAmpersandIsShownWithIt) {
     emit menu->aboutToShow();
     QStringList entries;
     for (const QAction* action : menu->actions())
-        if (!action->isSeparator())
+        if (!action->isSeparator() && action->isEnabled()) // not a group's title
             entries.append(action->text());
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_TRUE(entries.constFirst().startsWith(u"Fast && Furious \u2014 "_s)) << entries.join(u" | "_s).toStdString();

@@ -1,6 +1,8 @@
-#include "slots/profiles/firststartstatus.h"
 #include "slots/profiles/profilefinder.h"
+#include "slots/profiles/profilelist.h"
+#include "store/userdirpaths.h"
 
+#include "base/pathshortening.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -21,6 +23,11 @@
 #endif
 
 using namespace Qt::StringLiterals;
+
+inline void PrintTo(const ListedProfile& profile, std::ostream* out) {
+    *out << '{' << profile.name << ", " << profile.where << ", " << profile.path
+         << (profile.recent ? ", recent}" : "}");
+}
 
 inline void PrintTo(const FoundProfile& profile, std::ostream* out) {
     *out << '{' << profile.name << ", " << profile.path << ", " << profile.where << '}';
@@ -171,35 +178,60 @@ TEST_F(LinuxHome, steamPrefixesComeByAppNumberAndTheFlatpaksAreSearched) {
 }
 #endif
 
-// The status line at the very first start.
-TEST(FirstStartStatus, saysTheProfileFoundTheProfilesOrWhereItLooked) {
+// The profiles offered for opening: the folders opened last, newest first and each once, while they still hold
+// "Presets"; then the ones found that are not among them. Nothing is looked at until the places are set.
+TEST_F(FakeHome, profileListGivesTheRecentOnesStillThereThenTheOthersFound) {
+    profile(u"Documents"_s, u"Rick"_s);
+    profile(u"Documents"_s, u"Anna"_s);
+    profile(u"elsewhere"_s, u"Kim"_s);
+    profile(u"elsewhere"_s, u"Gone"_s);
+    const QString game = at(u"Documents/"_s + kGame);
+    const QString kim = at(u"elsewhere/"_s + kGame + u"/Kim"_s);
+    const QString gone = at(u"elsewhere/"_s + kGame + u"/Gone"_s);
+    UserDirPaths dirs(root.filePath(UserDirPaths::kFileName));
+    for (const QString& opened : {gone, game + u"/Rick"_s, kim, kim + u'/'})
+        ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, opened));
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+
+    ProfileList list(dirs);
+    list.refresh();
+    const std::vector<ListedProfile> nowhere = {
+        {u"Kim"_s, displayPath(at(u"elsewhere/"_s + kGame), kFolderLabelThreshold), kim + u'/', true},
+        {u"Rick"_s, displayPath(game, kFolderLabelThreshold), game + u"/Rick"_s, true}};
+    EXPECT_EQ(list.profiles(), nowhere) << "looked nowhere: the recent ones with the folders that hold them";
+
+    list.setPlaces({home(), at(u"Documents"_s)});
+    const std::vector<ListedProfile> expected = {
+        {u"Kim"_s, displayPath(at(u"elsewhere/"_s + kGame), kFolderLabelThreshold), kim + u'/', true},
+        {u"Rick"_s, u"Documents"_s, game + u"/Rick"_s, true},
+        {u"Anna"_s, u"Documents"_s, game + u"/Anna"_s, false}};
+    EXPECT_EQ(list.profiles(), expected);
+    EXPECT_EQ(list.gameFolder(), game);
+
+    // What the disk holds counts only at the next refresh.
+    ASSERT_TRUE(QDir(game + u"/Anna"_s).removeRecursively());
+    EXPECT_EQ(list.profiles().size(), 3u);
+    list.refresh();
+    EXPECT_EQ(list.profiles().size(), 2u);
+}
+
+TEST_F(FakeHome, profileListShowsWhereItLookedWithTheHomeFolderAsATilde) {
+    folder(u"Documents"_s);
+    UserDirPaths dirs(root.filePath(UserDirPaths::kFileName));
+    ProfileList list(dirs);
+    list.setPlaces({home(), at(u"Documents"_s)});
+    EXPECT_TRUE(list.profiles().empty());
 #ifdef Q_OS_WIN
-    const QString home = u"C:/Users/rick"_s;
-    const QString places = u"C:\\Users\\rick\\Documents"_s;
+    EXPECT_EQ(list.placesLookedIn(), QStringList{QDir::toNativeSeparators(at(u"Documents"_s))});
 #else
-    const QString home = u"/home/rick"_s;
-    const QString places = u"~/.wine, ~/Games, /mnt/Documents"_s;
+    folder(u".wine"_s);
+    list.refresh();
+    EXPECT_EQ(list.placesLookedIn(), (QStringList{u"~/.wine"_s, u"~/Documents"_s}));
+    EXPECT_EQ(list.shownPath(root.filePath(u"elsewhere/x"_s)), root.filePath(u"elsewhere/x"_s));
+    ProfileList rootHome(dirs);
+    rootHome.setPlaces({u"/"_s, QString()});
+    EXPECT_EQ(rootHome.shownPath(u"/home/x"_s), u"/home/x"_s) << "a home of \"/\" is not shown as \"~\"";
 #endif
-    const FoundProfile rick{u"Rick"_s, home + u"/Documents/NFS Most Wanted/Rick"_s, u"Documents"_s};
-    const FoundProfile anna{u"Anna"_s, home + u"/.wine/NFS Most Wanted/Anna"_s, u"Wine"_s};
-    ProfileSearch one;
-    one.profiles = {rick};
-    ProfileSearch two;
-    two.profiles = {rick, anna};
-    ProfileSearch none;
-#ifdef Q_OS_WIN
-    none.places = {home + u"/Documents"_s};
-#else
-    none.places = {home + u"/.wine"_s, home + u"/Games"_s, u"/mnt/Documents"_s};
-#endif
-    const std::pair<ProfileSearch, QString> cases[] = {
-        {one, u"Found your profile Rick (Documents): open it from the Open folder button's menu"_s},
-        {two, u"Profiles found: Rick, Anna. Open one from the Open folder button's menu"_s},
-        {none, u"No NFSMW profile found in "_s + places + u": choose your profile folder with Open folder"_s},
-        {ProfileSearch{}, u"No NFSMW profile found: choose your profile folder with Open folder"_s},
-    };
-    for (const auto& [search, expected] : cases)
-        EXPECT_EQ(firstStartStatus(search, home), expected);
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "base/pathshortening.h"
 #include "support/windowfixture.h"
 #include "ui/profilemenu.h"
+#include "ui/tooltips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSet>
+#include <QStyleFactory>
 #include <QTimer>
+#include <QWidgetAction>
 
 using namespace Qt::StringLiterals;
 
@@ -30,13 +35,15 @@ class ProfileMenuTest : public WindowTest {
         bool whole = true; // its text fits in its line
         bool operator==(const Entry&) const = default;
         friend void PrintTo(const Entry& entry, std::ostream* out) {
-            *out << (entry.section ? "[section] " : "") << entry.text << " | " << entry.tooltip
+            *out << (entry.section ? "[title] " : "") << entry.text << " | " << entry.tooltip
                  << (entry.enabled ? "" : " (disabled)") << (entry.whole ? "" : " (cut)");
         }
     };
     // Opens the drop-down as a click on the button's arrow does, and reads it; then chooses the entry whose text is
     // `choose`, or closes it.
-    std::vector<Entry> dropDown(const QString& choose = {}, MainWindow* w = nullptr) {
+    // `look` sees the shown menu first.
+    std::vector<Entry> dropDown(const QString& choose = {}, MainWindow* w = nullptr,
+                                const std::function<void(QMenu*)>& look = {}) {
         QToolButton* button = openButton(w);
         QMenu* menu = button->menu();
         std::vector<Entry> entries;
@@ -44,10 +51,15 @@ class ProfileMenuTest : public WindowTest {
         QTimer::singleShot(0, menu, [&] {
             waitUntil([&] { return menu->isVisible(); });
             shown = menu->isVisible();
+            if (look)
+                look(menu);
             QAction* chosen = nullptr;
             for (QAction* action : menu->actions()) {
-                const int needed = menu->fontMetrics().horizontalAdvance(action->text());
-                entries.push_back({action->text(), action->toolTip(), action->isEnabled(), action->isSeparator(),
+                // A group's title is a label of its own, in its own font.
+                auto* title = qobject_cast<QWidgetAction*>(action);
+                const QFontMetrics metrics = title ? title->defaultWidget()->fontMetrics() : menu->fontMetrics();
+                const int needed = metrics.horizontalAdvance(action->text());
+                entries.push_back({action->text(), action->toolTip(), action->isEnabled(), title != nullptr,
                                    menu->actionGeometry(action).width() > needed});
                 if (!choose.isEmpty() && action->text() == choose)
                     chosen = action;
@@ -61,7 +73,7 @@ class ProfileMenuTest : public WindowTest {
         EXPECT_TRUE(shown);
         return entries;
     }
-    static Entry section(const QString& text) { return {text, text, true, true}; }
+    static Entry section(const QString& text) { return {text, text, false, true}; }
     static Entry profile(const QString& text, const QString& path) { return {text, QDir::toNativeSeparators(path)}; }
 };
 
@@ -91,6 +103,43 @@ TEST_F(ProfileMenuTest, aSectionTitleWiderThanItsEntriesIsShownWhole) {
                                    {{u"00.bin"_s, presetBytes("CAR", "n", 1)}});
     const std::vector<Entry> expected = {section(u"Found on this computer"_s), profile(u"Al \u2014 Wine"_s, al)};
     EXPECT_EQ(dropDown(), expected);
+}
+
+// The native Windows style draws a section of a menu (QMenu::addSection) as a bare line without its text: each
+// group's title is drawn as text in that style as in Fusion.
+TEST_F(ProfileMenuTest, eachGroupsTitleIsDrawnInTheWindowsStyleAsInFusion) {
+    gameProfile(u"Rick"_s);
+    openFolder(makeProfile(u"elsewhere/Kim"_s, {}));
+    for (const QString& styleName : {u"Windows"_s, u"Fusion"_s}) {
+        ASSERT_TRUE(QStyleFactory::keys().contains(styleName));
+        QApplication::setStyle(QStyleFactory::create(styleName));
+        QStringList drawn;
+        dropDown({}, nullptr, [&](QMenu* menu) {
+            const QImage image = menu->grab().toImage();
+            const qreal scale = image.devicePixelRatio();
+            for (QAction* action : menu->actions()) {
+                if (action->text() != u"Recently opened"_s && action->text() != u"Found on this computer"_s)
+                    continue;
+                auto* title = qobject_cast<QWidgetAction*>(action);
+                // Rows and columns of the title's line that hold anything but its background.
+                const QRect line = menu->actionGeometry(action);
+                const QRgb background = image.pixel(int((line.right() - 2) * scale), int(line.center().y() * scale));
+                QSet<int> rows, columns;
+                for (int y = line.top(); y <= line.bottom(); ++y)
+                    for (int x = line.left(); x <= line.right(); ++x)
+                        if (image.pixel(int(x * scale), int(y * scale)) != background) {
+                            rows.insert(y);
+                            columns.insert(x);
+                        }
+                const QFontMetrics metrics = title ? title->defaultWidget()->fontMetrics() : menu->fontMetrics();
+                if (rows.size() >= metrics.ascent() / 2 &&
+                    columns.size() >= metrics.horizontalAdvance(action->text()) / 2)
+                    drawn.append(action->text());
+            }
+        });
+        EXPECT_EQ(drawn, (QStringList{u"Recently opened"_s, u"Found on this computer"_s})) << styleName;
+    }
+    QApplication::setStyle(new TooltipDelayStyle);
 }
 
 TEST_F(ProfileMenuTest, choosingAProfileOpensItAsTheChooserWould) {

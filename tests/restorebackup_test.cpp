@@ -122,7 +122,9 @@ TEST_F(Backups, restoringKeepsTheCurrentFileAsANewBackupAndTheChosenOneInPlace) 
     EXPECT_EQ(readFile(slotPath(folder, newest)), current);
     EXPECT_EQ(lines()[3], u"03 - GTI (oldest)"_s); // its name recorded, as an import records it
     EXPECT_EQ(entry()->text(), u"oldest"_s);
-    EXPECT_EQ(status(), shortenPath(slotPath(folder, u"03_2024-11-05 09-03-27.bak"_s), 72) + u" restored to slot 3"_s);
+    const QString restored =
+        shortenPath(slotPath(folder, u"03_2024-11-05 09-03-27.bak"_s), 72) + u" restored to slot 3"_s;
+    EXPECT_TRUE(told(restored)) << status().toStdString();
     EXPECT_TRUE(dirs.userDirPaths().value(u"importSlotDir"_s)->isEmpty());
 }
 

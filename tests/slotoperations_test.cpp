@@ -113,7 +113,7 @@ TEST_F(SlotOperations, saveAsWritesANamedCopyAndLeavesTheSlotFile) {
     EXPECT_EQ(readFile(target), withNameField(gti, "Copy"));
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
     EXPECT_EQ(lines()[3], u"03 - GTI (Copy)"_s); // shared fingerprint
-    EXPECT_EQ(status(), u"Slot 3 saved to "_s + shortenPath(target, 72));
+    EXPECT_TRUE(told(u"Slot 3 saved to "_s + shortenPath(target, 72))) << status().toStdString();
     EXPECT_EQ(dirs.userDirPaths().value(u"exportSlotDir"_s), cwd.file(u"exports"_s));
 }
 
@@ -148,7 +148,7 @@ TEST_F(SlotOperations, importKeepsEachReplacedFileAsATimestampedBackup) {
     EXPECT_EQ(dialogs.last().filter, u"NFSMW Binary Preset (*.bin *.BIN)"_s);
     EXPECT_EQ(entry()->text(), u"imported one"_s);
     EXPECT_EQ(lines()[3], u"03 - GTI (imported one)"_s);
-    EXPECT_EQ(status(), shortenPath(cwd.file(u"first.bin"_s), 72) + u" imported to slot 3"_s);
+    EXPECT_TRUE(told(shortenPath(cwd.file(u"first.bin"_s), 72) + u" imported to slot 3"_s)) << status().toStdString();
     child<QPushButton>("nameImportPresetBtn")->click();
 
     EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'|').toStdString();
@@ -332,7 +332,7 @@ TEST_F(SlotOperations, directoriesFileThatCannotBeWrittenIsToldOnceAndNeverStops
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(QFileInfo::exists(cwd.file(u"out/b.bin"_s)));
-    EXPECT_EQ(status(), u"Slot 3 saved to "_s + shortenPath(cwd.file(u"out/b.bin"_s), 72));
+    EXPECT_TRUE(told(u"Slot 3 saved to "_s + shortenPath(cwd.file(u"out/b.bin"_s), 72))) << status().toStdString();
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].contains(UserDirPaths::kFileName));
 }

@@ -252,6 +252,40 @@ TEST_P(LanguageLayout, mainWindowAndBothDialogsShowEveryTextWhole) {
     EXPECT_EQ(dialogs.kinds().last(), u"modal"_s);
 }
 
+// The empty window's lines (profiles found, or where Slotmark looked) and the message bar with its action button,
+// whole at the window's smallest size.
+TEST_P(LanguageLayout, emptyWindowAndTheBarsActionShowEveryTextWhole) {
+    const QString wine = u"home/.wine/drive_c/users/rick/Documents/NFS Most Wanted/"_s;
+    makeProfile(wine + u"Rick"_s, {{u"00.bin"_s, presetBytes("GTI", "n", 1)}});
+    makeProfile(wine + u"The longest profile name a player ever gave"_s, {{u"00.bin"_s, presetBytes("GTI", "n", 1)}});
+    findProfilesInTestHome(*window);
+    window->resize(window->minimumSize());
+    auto* chooser = child<QWidget>("profileChooser");
+    ASSERT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->findChildren<QPushButton*>(u"chooserOpenBtn"_s).size(), 2);
+    expectNoCutText(window.get(), GetParam() + u" empty window with two profiles"_s);
+
+    QDir(cwd.file(u"home"_s)).removeRecursively();
+    QDir().mkpath(cwd.file(u"home/.wine"_s));
+    QDir().mkpath(cwd.file(u"home/.local/share/Steam"_s));
+    QDir().mkpath(cwd.file(u"home/Documents"_s));
+    findProfilesInTestHome(*window);
+    EXPECT_TRUE(chooser->findChildren<QPushButton*>(u"chooserOpenBtn"_s).isEmpty());
+    expectNoCutText(window.get(), GetParam() + u" empty window without a profile"_s);
+
+    // The folder goes away: the bar says so, with its Reload folder button.
+    const QString folder = makeProfile(u"profile"_s, {{u"00.bin"_s, presetBytes("GTI", "n", 1)}});
+    openFolder(folder);
+    QDir(folder).removeRecursively();
+    auto* bar = child<QWidget>("messageBar");
+    waitUntil([&] { return bar->isVisible(); });
+    ASSERT_TRUE(bar->isVisible());
+    auto* action = bar->findChild<QPushButton*>(u"messageAction"_s);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isVisible());
+    expectNoCutText(window.get(), GetParam() + u" message bar"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, LanguageLayout, ::testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return info.param.toStdString(); });
 
@@ -282,17 +316,20 @@ TEST_F(LocalDates, aFrenchRestoreLineShowsAFrenchDateAndSize) {
                                                   u"05/11/2024 09:03:27   GTI (older)   1\u202f234 octets"_s}));
 }
 
-TEST(TextLocaleDates, eachLanguageWritesItsShortDateAndTheTimeWithSeconds) {
+// Qt's short formats write two-digit years in German, Spanish and American English ("05.11.24"), and the hour
+// without its leading zero in Spanish: every language gets four digits and two.
+TEST(TextLocaleDates, eachLanguageWritesItsShortDateWithAFourDigitYearAndTheTimeWithSeconds) {
     struct Case {
         const char* locale;
         int microseconds;
         QString shown;
     };
     const Case cases[] = {
-        {"de", 0, u"05.11.24 09:03:27"_s},      {"de", 81500, u"05.11.24 09:03:27,081500"_s},
-        {"fr", 0, u"05/11/2024 09:03:27"_s},    {"es", 0, u"5/11/24 9:03:27"_s},
-        {"pt_BR", 0, u"05/11/2024 09:03:27"_s}, {"ru", 0, u"05.11.2024 09:03:27"_s},
-        {"pl", 0, u"5.11.2024 09:03:27"_s},     {"en_US", 81500, u"11/5/24 9:03:27.081500 AM"_s},
+        {"de", 0, u"05.11.2024 09:03:27"_s},      {"de", 81500, u"05.11.2024 09:03:27,081500"_s},
+        {"fr", 0, u"05/11/2024 09:03:27"_s},      {"es", 0, u"5/11/2024 09:03:27"_s},
+        {"pt_BR", 0, u"05/11/2024 09:03:27"_s},   {"ru", 0, u"05.11.2024 09:03:27"_s},
+        {"pl", 0, u"5.11.2024 09:03:27"_s},       {"en_US", 81500, u"11/5/2024 09:03:27.081500 AM"_s},
+        {"fr_CA", 0, u"2024-11-05 09 h 03 27"_s}, // its quoted "h" is text, not the hour
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextLocale::dateTime(QLocale(QString::fromLatin1(c.locale)), QDate(2024, 11, 5), QTime(9, 3, 27),

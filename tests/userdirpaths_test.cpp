@@ -78,6 +78,23 @@ TEST_F(DirPaths, unusableFileKeepsDefaultsAndIsKeptAside) {
     EXPECT_EQ(QDir().entryList({UserDirPaths::kFileName + u".unusable-*"_s}).size(), 1);
 }
 
+// The window's place is a key of its own: written beside the folders, kept by a window that changes only those.
+TEST_F(DirPaths, windowGeometryIsAFifthKeyThatTheFolderWritesKeep) {
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kOpenProfileDir, u"/p"_s));
+    ASSERT_TRUE(dirs.setAndSave(UserDirPaths::kWindowGeometry, u"10,20,640,480"_s));
+    UserDirPaths otherWindow;
+    ASSERT_TRUE(otherWindow.loadUserDirPaths());
+    ASSERT_TRUE(otherWindow.setAndSave(UserDirPaths::kImportSlotDir, u"/i"_s));
+    ASSERT_TRUE(otherWindow.setAndSave(UserDirPaths::kOpenProfileDir, u"/q"_s));
+    EXPECT_EQ(readFile(UserDirPaths::kFileName), platformLineEnds("{\n"
+                                                                  "    \"openProfileDir\": \"/q\",\n"
+                                                                  "    \"importSlotDir\": \"/i\",\n"
+                                                                  "    \"exportSlotDir\": \"\",\n"
+                                                                  "    \"recentProfileDirs\": \"/q\\n/p\",\n"
+                                                                  "    \"windowGeometry\": \"10,20,640,480\"\n"
+                                                                  "}"));
+}
+
 // The profile folders opened last, for the Open folder button's menu.
 class RecentProfiles : public DirPaths {
   protected:

@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Nalezen profil %1 (%2): je v nabídce „Otevřít složku“</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Nalezené profily: %1. Jsou v nabídce „Otevřít složku“</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Profil NFSMW nenalezen: složku profilu vyberte přes „Otevřít složku“ (prohledáno: %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Profil NFSMW nenalezen: složku profilu vyberte přes „Otevřít složku“</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -419,7 +400,11 @@ Vyberte jinou složku.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>Složku %1 už nelze přečíst (byla odpojena jednotka?). Seznam ukazuje sloty tak, jak byly; „Znovu načíst složku“ je načte znovu, jakmile bude složka zase dostupná.</translation>
+        <translation>Složku %1 už nelze přečíst (odpojená jednotka?). Seznam ukazuje sloty, jak byly; „Znovu načíst složku“ je načte, až bude složka zpět.</translation>
+    </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Znovu načíst složku</translation>
     </message>
 </context>
 <context>
@@ -447,6 +432,41 @@ Vyberte jinou složku.</translation>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
         <translation>název „%1“ je delší než 32 znaků nebo není v ASCII</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Otevřete profil hry a uvidíte presety v jeho slotech.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>Nenalezen žádný profil NFSMW</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>Na tomto počítači není žádná ze složek, do kterých hra ukládá profily.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>Slotmark hledal v: %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Vyberte složku svého profilu, tu se složkou „Presets“:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Jiný profil? Vyberte jeho složku, tu se složkou „Presets“:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Otevřít složku...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
     </message>
 </context>
 <context>

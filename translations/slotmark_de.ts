@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Profil %1 (%2) gefunden: Sie finden es im Menü „Ordner öffnen“</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Profile gefunden: %1. Sie finden sie im Menü „Ordner öffnen“</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Kein NFSMW-Profil gefunden – Profilordner mit „Ordner öffnen“ wählen (gesucht in %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Kein NFSMW-Profil gefunden – Profilordner mit „Ordner öffnen“ wählen</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -420,6 +401,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
         <translation>Der Ordner %1 kann nicht mehr gelesen werden (wurde sein Laufwerk entfernt?). Die Liste zeigt die Slots so, wie sie waren; „Ordner neu laden“ liest sie erneut ein, sobald der Ordner wieder verfügbar ist.</translation>
     </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Ordner neu laden</translation>
+    </message>
 </context>
 <context>
     <name>PresetRegistry</name>
@@ -446,6 +431,41 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
         <translation>sie ist größer als %1 MB, und so groß ist keine Namensdatei</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Öffnen Sie ein Spielprofil, um die Presets in seinen Slots zu sehen.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>Kein NFSMW-Profil gefunden</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>Keiner der Ordner, in denen das Spiel seine Profile ablegt, ist auf diesem Computer vorhanden.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>Slotmark hat hier gesucht: %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Wählen Sie Ihren Profilordner, den Ordner mit „Presets“:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Ein anderes Profil? Wählen Sie seinen Ordner, den Ordner mit „Presets“:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Ordner öffnen...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>

@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Perfil %1 encontrado (%2): ábralo desde el menú de «Abrir carpeta»</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Perfiles encontrados: %1. Abra uno en el menú «Abrir carpeta»</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>No hay ningún perfil de NFSMW: elija su carpeta de perfil con «Abrir carpeta» (se buscó en %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>No hay ningún perfil de NFSMW: elija su carpeta de perfil con «Abrir carpeta»</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -420,6 +401,10 @@ Por favor, seleccione otra carpeta.</translation>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
         <translation>La carpeta %1 ya no se puede leer (¿se retiró su unidad?). La lista muestra las ranuras como estaban; «Recargar carpeta» las vuelve a leer cuando la carpeta esté de nuevo disponible.</translation>
     </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Recargar carpeta</translation>
+    </message>
 </context>
 <context>
     <name>PresetRegistry</name>
@@ -446,6 +431,41 @@ Por favor, seleccione otra carpeta.</translation>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
         <translation>ocupa más de %1 MB, y ningún archivo de nombres es tan grande</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Abra un perfil del juego para ver los preajustes de sus ranuras.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>No se encontró ningún perfil de NFSMW</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>Ninguna de las carpetas donde el juego guarda sus perfiles existe en este equipo.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>Slotmark buscó en %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Elija la carpeta de su perfil, la que contiene «Presets»:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>¿Otro perfil? Elija su carpeta, la que contiene «Presets»:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Abrir carpeta...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>

@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Profil %1 trouvé (%2)&#xa0;: ouvrez-le depuis le menu «&#xa0;Ouvrir un dossier&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Profils trouvés&#xa0;: %1. Ouvrez-en un depuis le menu «&#xa0;Ouvrir un dossier&#xa0;»</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Aucun profil NFSMW&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;» (recherché dans %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Aucun profil NFSMW&#xa0;: choisissez votre dossier de profil avec «&#xa0;Ouvrir un dossier&#xa0;»</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -420,6 +401,10 @@ Veuillez sélectionner un autre dossier.</translation>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
         <translation>Le dossier %1 ne peut plus être lu (son lecteur a-t-il été retiré&#xa0;?). La liste affiche les emplacements tels qu&apos;ils étaient&#xa0;; «&#xa0;Recharger le dossier&#xa0;» les relira dès que le dossier sera de nouveau disponible.</translation>
     </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Recharger le dossier</translation>
+    </message>
 </context>
 <context>
     <name>PresetRegistry</name>
@@ -446,6 +431,41 @@ Veuillez sélectionner un autre dossier.</translation>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
         <translation>il fait plus de %1 Mo, ce qui n&apos;est le cas d&apos;aucun fichier de noms</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Ouvrez un profil de jeu pour voir les préréglages de ses emplacements.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>Aucun profil NFSMW trouvé</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>Aucun des dossiers où le jeu range ses profils n&apos;existe sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>Slotmark a cherché dans %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Choisissez votre dossier de profil, celui qui contient «&#xa0;Presets&#xa0;»&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Un autre profil&#xa0;? Choisissez son dossier, celui qui contient «&#xa0;Presets&#xa0;»&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Ouvrir un dossier...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>

@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Talált profil: %1 (%2) – a „Mappa megnyitása” menüjében</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Talált profilok: %1 – a „Mappa megnyitása” menüjében</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Nincs NFSMW-profil: válassza ki a profilmappát („Mappa megnyitása”; átnézett helyek: %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Nincs NFSMW-profil: válassza ki a profilmappát („Mappa megnyitása”)</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -419,6 +400,10 @@ Válasszon másik mappát.</translation>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
         <translation>A(z) %1 mappa már nem olvasható (eltávolították a meghajtót?). A lista a slotokat a korábbi állapotukban mutatja; a „Mappa újratöltése” újra beolvassa őket, amint a mappa ismét elérhető.</translation>
     </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Mappa újratöltése</translation>
+    </message>
 </context>
 <context>
     <name>PresetRegistry</name>
@@ -445,6 +430,41 @@ Válasszon másik mappát.</translation>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
         <translation>a(z) „%1” név hosszabb 32 karakternél, vagy nem ASCII</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Nyisson meg egy játékprofilt, hogy lássa a slotjaiban lévő preseteket.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>Nem található NFSMW-profil</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>A számítógépen nincs meg egyik mappa sem, amelyben a játék a profiljait tárolja.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>A Slotmark itt keresett: %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Válassza ki a profilmappáját, azt, amelyben a „Presets” mappa van:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Másik profil? Válassza ki a mappáját, azt, amelyben a „Presets” mappa van:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Mappa megnyitása...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
     </message>
 </context>
 <context>

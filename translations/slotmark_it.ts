@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Profilo %1 trovato (%2): aprilo dal menu di «Apri cartella»</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Profili trovati: %1. Aprine uno dal menu di «Apri cartella»</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Nessun profilo NFSMW: scegli la cartella del profilo con «Apri cartella» (cercato in %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Nessun profilo NFSMW: scegli la cartella del profilo con «Apri cartella»</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -420,6 +401,10 @@ Seleziona un&apos;altra cartella.</translation>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
         <translation>La cartella %1 non è più leggibile (l&apos;unità è stata scollegata?). L&apos;elenco mostra gli slot com&apos;erano; «Ricarica cartella» li rilegge quando la cartella torna disponibile.</translation>
     </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Ricarica cartella</translation>
+    </message>
 </context>
 <context>
     <name>PresetRegistry</name>
@@ -446,6 +431,41 @@ Seleziona un&apos;altra cartella.</translation>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
         <translation>il nome «%1» è più lungo di 32 caratteri o non è ASCII</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Apri un profilo del gioco per vedere i preset nei suoi slot.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>Nessun profilo di NFSMW trovato</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>Su questo computer non c&apos;è nessuna delle cartelle in cui il gioco tiene i profili.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>Slotmark ha cercato in %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Scegli la cartella del tuo profilo, quella che contiene «Presets»:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Un altro profilo? Scegli la sua cartella, quella che contiene «Presets»:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Apri cartella...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>

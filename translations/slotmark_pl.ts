@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Znaleziono profil %1 (%2): otwórz go z menu „Otwórz folder”</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Znalezione profile: %1. Otwórz jeden z menu „Otwórz folder”</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Brak profilu NFSMW: wybierz folder profilu przyciskiem „Otwórz folder” (przeszukano: %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Brak profilu NFSMW: wybierz folder profilu przyciskiem „Otwórz folder”</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -421,6 +402,10 @@ Wybierz inny folder.</translation>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
         <translation>Folderu %1 nie można już odczytać (czy dysk został odłączony?). Lista pokazuje sloty w poprzednim stanie; „Odśwież folder” wczyta je ponownie, gdy folder znów będzie dostępny.</translation>
     </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Odśwież folder</translation>
+    </message>
 </context>
 <context>
     <name>PresetRegistry</name>
@@ -447,6 +432,41 @@ Wybierz inny folder.</translation>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
         <translation>jest większy niż %1 MB, a żaden plik nazw nie jest tak duży</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Otwórz profil gry, aby zobaczyć presety w jego slotach.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>Nie znaleziono profilu NFSMW</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>Na tym komputerze nie ma żadnego z folderów, w których gra przechowuje profile.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>Slotmark szukał w: %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Wybierz folder swojego profilu, ten z folderem „Presets”:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Inny profil? Wybierz jego folder, ten z folderem „Presets”:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Otwórz folder...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>

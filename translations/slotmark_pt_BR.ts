@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Perfil %1 encontrado (%2): abra-o pelo menu de “Abrir pasta”</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Perfis encontrados: %1. Abra um no menu “Abrir pasta”</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Nenhum perfil do NFSMW encontrado: escolha a pasta em “Abrir pasta” (procurado em %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Nenhum perfil do NFSMW encontrado: escolha a pasta em “Abrir pasta”</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -420,6 +401,10 @@ Por favor, selecione outra pasta.</translation>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
         <translation>A pasta %1 não pode mais ser lida (a unidade foi removida?). A lista mostra os slots como estavam; “Recarregar pasta” os lê novamente quando a pasta voltar.</translation>
     </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Recarregar pasta</translation>
+    </message>
 </context>
 <context>
     <name>PresetRegistry</name>
@@ -446,6 +431,41 @@ Por favor, selecione outra pasta.</translation>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
         <translation>tem mais de %1 MB, e nenhum arquivo de nomes é tão grande</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Abra um perfil do jogo para ver as predefinições dos seus slots.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>Nenhum perfil do NFSMW encontrado</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>Nenhuma das pastas onde o jogo guarda seus perfis existe neste computador.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>O Slotmark procurou em %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Escolha a pasta do seu perfil, a que contém “Presets”:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Outro perfil? Escolha a pasta dele, a que contém “Presets”:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Abrir pasta...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>

@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Найден профиль %1 (%2): откройте его через меню «Открыть папку»</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Найдены профили: %1. Они в меню «Открыть папку»</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>Профиль NFSMW не найден: выберите папку профиля через «Открыть папку» (проверено: %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>Профиль NFSMW не найден: выберите папку профиля через «Открыть папку»</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -421,6 +402,10 @@ Please select another folder.</source>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
         <translation>Папку %1 больше не удаётся прочитать (диск был отключён?). Список показывает слоты в прежнем состоянии; «Обновить папку» прочитает их снова, когда папка снова станет доступна.</translation>
     </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Обновить папку</translation>
+    </message>
 </context>
 <context>
     <name>PresetRegistry</name>
@@ -447,6 +432,41 @@ Please select another folder.</source>
     <message>
         <source>it is larger than %1 MB, which no names file is</source>
         <translation>он больше %1 МБ, а файлы имён такими не бывают</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Откройте профиль игры, чтобы увидеть пресеты в его слотах.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>Профиль NFSMW не найден</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>Ни одной из папок, где игра хранит профили, на этом компьютере нет.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>Slotmark искал здесь: %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Выберите папку своего профиля — ту, в которой есть «Presets»:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Другой профиль? Выберите его папку — ту, в которой есть «Presets»:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Открыть папку...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>

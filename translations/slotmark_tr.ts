@@ -59,25 +59,6 @@
     </message>
 </context>
 <context>
-    <name>FirstStartStatus</name>
-    <message>
-        <source>Found your profile %1 (%2): open it from the Open folder button&apos;s menu</source>
-        <translation>Profil bulundu: %1 (%2). “Klasör aç” menüsünden açın</translation>
-    </message>
-    <message>
-        <source>Profiles found: %1. Open one from the Open folder button&apos;s menu</source>
-        <translation>Bulunan profiller: %1. “Klasör aç” menüsünden açın</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found in %1: choose your profile folder with Open folder</source>
-        <translation>NFSMW profili bulunamadı: profil klasörünüzü “Klasör aç” ile seçin (aranan yerler: %1)</translation>
-    </message>
-    <message>
-        <source>No NFSMW profile found: choose your profile folder with Open folder</source>
-        <translation>NFSMW profili bulunamadı: profil klasörünüzü “Klasör aç” ile seçin</translation>
-    </message>
-</context>
-<context>
     <name>FolderListing</name>
     <message>
         <source>Cannot list folder %1:
@@ -417,7 +398,11 @@ Lütfen başka bir klasör seçin.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as they were; Reload folder reads them again once the folder is back.</source>
-        <translation>%1 klasörü artık okunamıyor (sürücüsü mü çıkarıldı?). Liste slotları önceki halleriyle gösteriyor; klasör geri geldiğinde “Klasörü yeniden yükle” onları yeniden okur.</translation>
+        <translation>%1 klasörü artık okunamıyor (sürücü çıkarıldı mı?). Liste slotları son halleriyle gösteriyor; klasör dönünce “Klasörü yeniden yükle” onları yeniden okur.</translation>
+    </message>
+    <message>
+        <source>Reload folder</source>
+        <translation>Klasörü yeniden yükle</translation>
     </message>
 </context>
 <context>
@@ -445,6 +430,41 @@ Lütfen başka bir klasör seçin.</translation>
     <message>
         <source>the name &quot;%1&quot; is longer than 32 characters or not ASCII</source>
         <translation>“%1” adı 32 karakterden uzun ya da ASCII değil</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooserView</name>
+    <message>
+        <source>Open a game profile to see the presets in its slots.</source>
+        <translation>Slotlarındaki ön ayarları görmek için bir oyun profili açın.</translation>
+    </message>
+    <message>
+        <source>No NFSMW profile found</source>
+        <translation>NFSMW profili bulunamadı</translation>
+    </message>
+    <message>
+        <source>None of the folders where the game keeps its profiles is on this computer.</source>
+        <translation>Oyunun profillerini tuttuğu klasörlerin hiçbiri bu bilgisayarda yok.</translation>
+    </message>
+    <message>
+        <source>Slotmark looked in %1.</source>
+        <translation>Slotmark şuralara baktı: %1.</translation>
+    </message>
+    <message>
+        <source>Choose your profile folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Profil klasörünüzü, yani “Presets” klasörünü içeren klasörü seçin:</translation>
+    </message>
+    <message>
+        <source>Another profile? Choose its folder, the one that holds &quot;Presets&quot;:</source>
+        <translation>Başka bir profil mi? Onun klasörünü, yani “Presets” klasörünü içeren klasörü seçin:</translation>
+    </message>
+    <message>
+        <source>Open folder...</source>
+        <translation>Klasör aç...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
     </message>
 </context>
 <context>

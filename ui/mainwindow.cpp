@@ -6,6 +6,7 @@
 #include "base/winpath.h"
 #include "slots/following/changefollower.h"
 #include "slots/following/folderwatch.h"
+#include "slots/profiles/profilelist.h"
 #include "slots/writing/restorechoices.h"
 #include "slots/writing/xnametool.h"
 #include "store/presetregistry.h"
@@ -14,11 +15,13 @@
 #include "ui/icons.h"
 #include "ui/messagebar.h"
 #include "ui/nameentryrule.h"
+#include "ui/profilechooserview.h"
 #include "ui/profilemenu.h"
 #include "ui/restoredialog.h"
 #include "ui/slotlinesmodel.h"
 #include "ui/statusline.h"
 #include "ui/tooltips.h"
+#include "ui/windowplacement.h"
 #include "ui/xnamedialog.h"
 
 #include <QApplication>
@@ -36,6 +39,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -96,17 +100,40 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     setWindowIcon(icons::windowIcon());
     // The editor buttons anchor icon and text to the left.
     setStyleSheet(u"QPushButton[TabButton=\"true\"] { text-align: left; padding: 3px 8px; }"_s);
+    m_profileList = new ProfileList(dirs, this);
     buildControls();
-    m_profileMenu = new ProfileMenu(dirs, m_openBtn);
-    connect(m_profileMenu, &ProfileMenu::profileChosen, this, [this](const QString& path) {
+    m_profileMenu = new ProfileMenu(*m_profileList, m_openBtn);
+    const auto openProfile = [this](const QString& path) {
         if (busy())
             return;
         const auto run = running();
         present(m_state.open(path));
+    };
+    connect(m_profileMenu, &ProfileMenu::profileChosen, this, openProfile);
+    connect(m_chooser, &ProfileChooserView::profileChosen, this, openProfile);
+    connect(m_chooser, &ProfileChooserView::chooseFolder, this, &MainWindow::openFilesFolder);
+    connect(m_messageBar, &MessageBar::actionTriggered, this, [this, openProfile](const QString& action) {
+        if (action == BarMessage::reloadAction() && m_reloadBtn->isEnabled())
+            reloadFilesFolder();
+        else if (const QString folder = BarMessage::folderToOpen(action); !folder.isEmpty())
+            openProfile(folder);
     });
     bindShortcuts();
     // 425 x 300, or more where the language's texts need it, so that no text is cut at the smallest size.
     setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    // Where the last window was, or at first a size that shows a slot with a long name whole. Written when the
+    // player has finished moving or resizing it; not while another write of the file waits for the lock.
+    auto* placement = new WindowPlacement(this, [this](const QString& text) {
+        if (!m_state.waitWord().isEmpty())
+            return false;
+        if (const QString problem = m_folders.remember(UserDirPaths::kWindowGeometry, text); !problem.isEmpty()) {
+            m_state.post({bartopic::kWindowPlacement, problem});
+            drawBar();
+        }
+        return true;
+    });
+    placement->restore(dirs.value(UserDirPaths::kWindowGeometry),
+                       WindowPlacement::firstSize(this, m_presetList, slotListWidth(typicalLongSlotLine())));
     m_watch->setObjectName(u"folderWatch"_s);
     m_follower->setObjectName(u"changeFollower"_s);
     // Waiting for another window's lock, or for a read on a thread of its own: a busy pointer and a word on the
@@ -262,11 +289,14 @@ void MainWindow::buildControls() {
     m_presetList->setEnabled(false);
     // A whole line of a typical slot shows however wide the language's button labels make the editor: the window's
     // smallest width grows instead.
-    const int textMargins = 2 * (m_presetList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-    m_presetList->setMinimumWidth(m_presetList->fontMetrics().horizontalAdvance(typicalSlotLine()) + textMargins +
-                                  2 * m_presetList->frameWidth() +
-                                  m_presetList->verticalScrollBar()->sizeHint().width());
-    gridOf(listFrame)->addWidget(m_presetList, 0, 0);
+    m_presetList->setMinimumWidth(slotListWidth(typicalSlotLine()));
+    // While no profile is open, the list's area shows what there is to open.
+    m_chooser = new ProfileChooserView(*m_profileList, listFrame);
+    m_listStack = new QStackedWidget(listFrame);
+    m_listStack->setObjectName(u"listStack"_s);
+    m_listStack->addWidget(m_chooser);
+    m_listStack->addWidget(m_presetList);
+    gridOf(listFrame)->addWidget(m_listStack, 0, 0);
     connect(m_presetList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::loadSlot);
     // A preset file dropped on a line is imported into that slot.
     m_presetList->setAcceptDrops(true);
@@ -324,6 +354,12 @@ void MainWindow::buildControls() {
         control->installEventFilter(tip);
 }
 
+int MainWindow::slotListWidth(const QString& line) const {
+    const int textMargins = 2 * (m_presetList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    return m_presetList->fontMetrics().horizontalAdvance(line) + textMargins + 2 * m_presetList->frameWidth() +
+           m_presetList->verticalScrollBar()->sizeHint().width();
+}
+
 void MainWindow::bindShortcuts() {
     // Each shortcut acts as its control does, and not while that control is disabled. Qt matches letter keys
     // whatever the Caps Lock state; Shift is bound explicitly where it makes no difference.
@@ -365,7 +401,7 @@ void MainWindow::present(const OperationResult& result) {
     if (!result.notice.isEmpty())
         m_dialogs.information(this, result.noticeTitle, result.notice);
     if (!result.status.isEmpty())
-        startStatusTimer();
+        showStatus(result.status);
 }
 
 void MainWindow::follow(const FolderChanges& changes) {
@@ -374,11 +410,13 @@ void MainWindow::follow(const FolderChanges& changes) {
         m_follower->stop();
     draw();
     if (!result.status.isEmpty())
-        startStatusTimer();
+        showStatus(result.status);
 }
 
 void MainWindow::draw() {
     const bool open = m_state.profile().isOpen();
+    // Until a profile is open, the list's place shows what there is to open.
+    m_listStack->setCurrentWidget(open ? static_cast<QWidget*>(m_presetList) : m_chooser);
     m_presetList->setEnabled(open);
     m_reloadBtn->setEnabled(open);
     openFilesFolderLabel();
@@ -454,6 +492,12 @@ void MainWindow::resetStatusLabel() {
 }
 
 void MainWindow::showStatus(const QString& message) {
+    // The status line keeps what it shows whole; a longer text is read in the message bar.
+    if (!m_statusLabel->fits(message)) {
+        m_state.post({bartopic::kStatus, message, BarMessage::Kind::Information});
+        drawBar();
+        return;
+    }
     m_state.setStatus(message);
     drawStatus();
     startStatusTimer();
@@ -482,6 +526,10 @@ void MainWindow::tellWhereFilesAreKept(const QString& startFolder, const QString
 void MainWindow::showBarMessage(const BarMessage& message) {
     m_state.post(message);
     drawBar();
+}
+
+void MainWindow::findProfilesIn(const ProfilePlaces& places) {
+    m_profileList->setPlaces(places);
 }
 
 void MainWindow::reportUnusableDirPathsFile(const QString& reason) {

@@ -18,25 +18,29 @@ class Dialogs;
 class FolderWatch;
 class MessageBar;
 class PresetRegistry;
+class ProfileChooserView;
+class ProfileList;
 class ProfileMenu;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QStackedWidget;
 class QToolButton;
 class QUrl;
 class SlotLinesModel;
 class StatusLine;
 class UserDirPaths;
+struct ProfilePlaces;
 struct ProfileState;
 
 // The single window: top bar (open, reload, folder label, tools), a message bar, the slot list beside the name
-// editor, the status line. It holds the widgets, asks its questions through the dialogs it was given, runs the
-// operations below it (the slot saver and importer, the names tools) and hands what they did, what the change
-// follower found and what the user selected or typed to its one state (WindowState), then draws that state. While
-// a handler runs (and with it any dialog it opens, or a wait for another window's lock), nothing from outside is
-// taken in: the change follower waits, and a file dropped meanwhile is imported once the handler is done. Handlers
-// take no arguments.
+// editor (until a profile is open, what there is to open in the list's place), the status line. It holds the
+// widgets, asks its questions through the dialogs it was given, runs the operations below it (the slot saver and
+// importer, the names tools) and hands what they did, what the change follower found and what the user selected or
+// typed to its one state (WindowState), then draws that state. While a handler runs (and with it any dialog it
+// opens, or a wait for another window's lock), nothing from outside is taken in: the change follower waits, and a
+// file dropped meanwhile is imported once the handler is done. Handlers take no arguments.
 class MainWindow final : public QWidget {
     Q_OBJECT
   public:
@@ -68,6 +72,10 @@ class MainWindow final : public QWidget {
     // A standing problem, in the message bar above the list.
     void showBarMessage(const BarMessage& message);
 
+    // Looks for the game's profiles in `places` (the system's at start), for the Open folder button's drop-down
+    // and the empty window.
+    void findProfilesIn(const ProfilePlaces& places);
+
     // Tells the user once per run that the remembered-directories file could not be read at start-up.
     void reportUnusableDirPathsFile(const QString& reason);
 
@@ -77,6 +85,10 @@ class MainWindow final : public QWidget {
     static constexpr int kStatusMilliseconds = 5000;
     // A line of a typical slot: its label, XNAME and name. The slot list is never narrower than this line.
     static QString typicalSlotLine() { return QStringLiteral("00 - M3GTRCAREERSTART (BL15)"); }
+    // The same with a long name: the first start shows it whole.
+    static QString typicalLongSlotLine() {
+        return QStringLiteral("00 - M3GTRCAREERSTART (Razor's M3 GTR, street tuned)");
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +112,8 @@ class MainWindow final : public QWidget {
 
     void buildControls();
     void bindShortcuts();
+    // The slot list's width that shows `line` whole.
+    int slotListWidth(const QString& line) const;
     // Takes what an operation did into the state and shows it: the window drawn, the error boxes, the notice.
     void present(const OperationResult& result);
     // Takes what the change follower found into the state and shows it.
@@ -133,11 +147,15 @@ class MainWindow final : public QWidget {
     ChangeFollower* m_follower = nullptr;
     MessageBar* m_messageBar = nullptr;
 
+    ProfileList* m_profileList = nullptr;
+
     QToolButton* m_openBtn = nullptr;
     ProfileMenu* m_profileMenu = nullptr;
     QToolButton* m_reloadBtn = nullptr;
     QLabel* m_folderLabel = nullptr;
     QToolButton* m_toolsBtn = nullptr;
+    QStackedWidget* m_listStack = nullptr;   // the chooser until a profile is open, then the slot list
+    ProfileChooserView* m_chooser = nullptr; // what there is to open, while no profile is
     QListView* m_presetList = nullptr;
     SlotLinesModel* m_presetLines = nullptr;
     QLabel* m_nameLbl = nullptr;

@@ -2,16 +2,17 @@
 
 #include "slots/session/outcomes.h"
 
-#include <QFrame>
 #include <QHash>
+#include <QWidget>
 
-class QLabel;
 class QVBoxLayout;
 
-// An inline strip above the slot list for problems found while following the files, which nobody asked about and
-// so get no box: one line per problem, each with a close button, replaced when its problem changes and gone when
-// it is over. Hidden while it holds nothing.
-class MessageBar final : public QFrame {
+// Inline messages above the slot list, for what nobody asked about (so no box) and for texts too long for the
+// status line: one line per topic, each drawn in its kind's colour with its kind's icon (information, warning,
+// error) by every style, its text wrapped whole, a button for the action it names and a close button. A new text
+// for a topic replaces the old one; an empty one removes it. Information hides by itself after a while, long
+// enough to read it; a problem stays until it is over or closed. Hidden while it holds nothing.
+class MessageBar final : public QWidget {
     Q_OBJECT
   public:
     explicit MessageBar(QWidget* parent);
@@ -22,7 +23,12 @@ class MessageBar final : public QFrame {
     // The texts shown, in order.
     QStringList texts() const;
 
+    // How long an information of this text stays.
+    static int autoHideMilliseconds(const QString& text);
+
   signals:
+    // The button of a message's action was pressed.
+    void actionTriggered(const QString& action);
     // The user closed the message of `topic`.
     void closed(const QString& topic);
 

@@ -1,99 +1,87 @@
 #include "ui/profilemenu.h"
 
-#include "base/pathshortening.h"
-#include "base/samefolder.h"
 #include "base/winpath.h"
-#include "slots/listing/slottable.h"
-#include "store/userdirpaths.h"
+#include "slots/profiles/profilelist.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QHash>
-#include <QSet>
+#include <QLabel>
 #include <QStyle>
-#include <QStyleOptionMenuItem>
 #include <QToolButton>
-
-#include <algorithm>
+#include <QWidgetAction>
 
 using namespace Qt::StringLiterals;
 
-ProfileMenu::ProfileMenu(const UserDirPaths& dirs, QToolButton* button) : QMenu(button), m_dirs(dirs) {
+ProfileMenu::ProfileMenu(ProfileList& profiles, QToolButton* button) : QMenu(button), m_profiles(profiles) {
     setObjectName(u"openProfileMenu"_s);
     setTearOffEnabled(false);
     setToolTipsVisible(true);
     button->setPopupMode(QToolButton::MenuButtonPopup);
     button->setMenu(this);
-    connect(this, &QMenu::aboutToShow, this, &ProfileMenu::fill);
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        m_profiles.refresh();
+        fill();
+    });
 }
 
-QString ProfileMenu::gameFolder() const {
-    const ProfileSearch search = findProfiles(m_places);
-    return search.gameFolders.value(0);
+QString ProfileMenu::gameFolder() {
+    m_profiles.refresh();
+    return m_profiles.gameFolder();
+}
+
+QString ProfileMenu::recentTitle() {
+    return tr("Recently opened");
+}
+
+QString ProfileMenu::foundTitle() {
+    return tr("Found on this computer");
+}
+
+QString ProfileMenu::entryText(const ListedProfile& profile) {
+    return tr("%1 \u2014 %2").arg(profile.name, profile.where);
 }
 
 void ProfileMenu::fill() {
     clear();
-    const ProfileSearch search = findProfiles(m_places);
-    QHash<QString, QString> whereFound;
-    for (const FoundProfile& profile : search.profiles)
-        whereFound.insert(folderIdentity(profile.path), profile.where);
-
-    QSet<QString> listed;
     bool recentShown = false;
-    for (const QString& recent : m_dirs.recentProfileDirs()) {
-        const QString path = QDir::cleanPath(recent);
-        const QString identity = folderIdentity(path);
-        if (!QFileInfo(presetsFolder(path)).isDir() || listed.contains(identity))
-            continue; // vanished (or no longer a profile)
-        if (!recentShown)
-            addSection(tr("Recently opened"));
-        recentShown = true;
-        listed.insert(identity);
-        const QString name = QFileInfo(path).fileName();
-        // Where it was found, when the finder finds it; otherwise the folder that holds it.
-        const QString where =
-            whereFound.value(identity, displayPath(winpath::directoryPart(path), kFolderLabelThreshold));
-        addProfile(name.isEmpty() ? nativePath(path) : name, where, recent);
-    }
-
     bool foundShown = false;
-    for (const FoundProfile& profile : search.profiles) {
-        if (listed.contains(folderIdentity(profile.path)))
-            continue;
-        if (!foundShown)
-            addSection(tr("Found on this computer"));
-        foundShown = true;
-        addProfile(profile.name, profile.where, profile.path);
+    for (const ListedProfile& profile : m_profiles.profiles()) {
+        if (profile.recent && !recentShown)
+            addTitle(recentTitle());
+        if (!profile.recent && !foundShown)
+            addTitle(foundTitle());
+        (profile.recent ? recentShown : foundShown) = true;
+        addProfile(profile);
     }
-
     if (!recentShown && !foundShown)
         addAction(tr("No profile found: choose one with Open folder"))->setEnabled(false);
-    fitSectionTitles();
 }
 
-void ProfileMenu::fitSectionTitles() {
-    // A section's title is drawn within its separator, which does not widen the menu: the menu is made as wide as
-    // an entry with the title's text would make it.
-    int widest = 0;
-    for (QAction* action : actions()) {
-        if (!action->isSeparator() || action->text().isEmpty())
-            continue;
-        QStyleOptionMenuItem option;
-        initStyleOption(&option, action);
-        option.menuItemType = QStyleOptionMenuItem::Normal;
-        const QSize text(fontMetrics().horizontalAdvance(action->text()), fontMetrics().height());
-        widest = std::max(widest, style()->sizeFromContents(QStyle::CT_MenuItem, &option, text, this).width());
-    }
-    const int frame = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this) +
-                      style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this);
-    setMinimumWidth(widest + 2 * frame);
+void ProfileMenu::addTitle(const QString& text) {
+    // A title every style draws, in the text's own colour: the native Windows style draws a section
+    // (QMenu::addSection) as a bare separator, without its text.
+    auto* title = new QWidgetAction(this);
+    auto* label = new QLabel(text);
+    label->setObjectName(u"profileMenuTitle"_s);
+    label->setTextFormat(Qt::PlainText);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    const int margin = style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this) +
+                       style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+    label->setContentsMargins(margin, 4, margin, 2);
+    // Not an entry: the keys pass it by and a click does nothing; drawn as enabled text all the same.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+    label->setPalette(palette);
+    title->setDefaultWidget(label);
+    title->setText(text);
+    title->setEnabled(false);
+    addAction(title);
 }
 
-void ProfileMenu::addProfile(const QString& name, const QString& where, const QString& path) {
+void ProfileMenu::addProfile(const ListedProfile& profile) {
     // An "&" of a folder's name is shown as it is, not taken for a mnemonic.
-    QAction* action = addAction(tr("%1 \u2014 %2").arg(name, where).replace(u'&', u"&&"_s));
-    action->setToolTip(nativePath(path));
-    action->setData(path);
-    connect(action, &QAction::triggered, this, [this, path] { emit profileChosen(path); });
+    QAction* action = addAction(entryText(profile).replace(u'&', u"&&"_s));
+    action->setToolTip(nativePath(profile.path));
+    action->setData(profile.path);
+    connect(action, &QAction::triggered, this, [this, path = profile.path] { emit profileChosen(path); });
 }

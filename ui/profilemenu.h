@@ -1,38 +1,39 @@
 #pragma once
 
-#include "slots/profiles/profilefinder.h"
-
 #include <QMenu>
 
+class ProfileList;
 class QToolButton;
-class UserDirPaths;
+struct ListedProfile;
 
-// The drop-down part of the Open folder button: the profiles opened last and the profiles found in the game's
-// usual places, each as "Rick — Documents" with its full path as tooltip. Filled each time it is about to show,
-// so a profile that vanished is not offered. Choosing one asks the window to open it (profileChosen), exactly as
-// the folder chooser's answer would be opened.
+// The drop-down part of the Open folder button: the profiles of the profile list, under a title for the ones
+// opened last and one for the ones found on this computer, each as "Rick — Documents" with its full path as
+// tooltip. The list is looked at anew each time the menu is about to show, so a profile that vanished is not
+// offered. Choosing one asks the window to open it (profileChosen), exactly as the folder chooser's answer would
+// be opened.
 class ProfileMenu final : public QMenu {
     Q_OBJECT
   public:
     // Becomes `button`'s menu; a click on the button itself still does what it did.
-    ProfileMenu(const UserDirPaths& dirs, QToolButton* button);
+    ProfileMenu(ProfileList& profiles, QToolButton* button);
 
-    // Where the finder looks; the system's own unless set.
-    void setPlaces(const ProfilePlaces& places) { m_places = places; }
-    const ProfilePlaces& places() const { return m_places; }
+    // The first "NFS Most Wanted" folder found, looked for now ("" when none): where the folder chooser starts
+    // when no profile was remembered yet.
+    QString gameFolder();
 
-    // The first "NFS Most Wanted" folder found ("" when none): where the folder chooser starts when no profile
-    // was remembered yet.
-    QString gameFolder() const;
+    // The texts the drop-down and the empty window share.
+    static QString recentTitle();
+    static QString foundTitle();
+    // "Rick — Documents".
+    static QString entryText(const ListedProfile& profile);
 
   signals:
     void profileChosen(const QString& path);
 
   private:
     void fill();
-    void fitSectionTitles();
-    void addProfile(const QString& name, const QString& where, const QString& path);
+    void addTitle(const QString& text);
+    void addProfile(const ListedProfile& profile);
 
-    const UserDirPaths& m_dirs;
-    ProfilePlaces m_places = ProfilePlaces::system();
+    ProfileList& m_profiles;
 };

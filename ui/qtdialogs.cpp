@@ -1,5 +1,7 @@
 #include "ui/qtdialogs.h"
 
+#include "ui/pathbreaks.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -39,29 +41,27 @@ QString QtDialogs::saveFile(QWidget* parent, const QString& title, const QString
     return dialog.selectedFiles().constFirst();
 }
 
-namespace {
-
-// Messages quote paths and file contents, so they are never read as rich text.
-void messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+std::unique_ptr<QMessageBox> QtDialogs::messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                   const QString& text) {
+    // Messages quote paths and file contents, so they are never read as rich text; a long path wraps at its
+    // separators.
+    auto box = std::make_unique<QMessageBox>(icon, title, withPathBreaks(text), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
-} // namespace
-
 void QtDialogs::error(QWidget* parent, const QString& title, const QString& text) {
-    messageBox(parent, QMessageBox::Critical, title, text);
+    messageBox(parent, QMessageBox::Critical, title, text)->exec();
 }
 
 void QtDialogs::information(QWidget* parent, const QString& title, const QString& text) {
-    messageBox(parent, QMessageBox::Information, title, text);
+    messageBox(parent, QMessageBox::Information, title, text)->exec();
 }
 
 std::unique_ptr<QMessageBox> QtDialogs::questionBox(QWidget* parent, const QString& title, const QString& text,
                                                     const QString& acceptLabel) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    box->setTextFormat(Qt::PlainText);
+    auto box = messageBox(parent, QMessageBox::Question, title, text);
+    box->setStandardButtons(QMessageBox::NoButton);
     box->addButton(acceptLabel, QMessageBox::AcceptRole);
     QPushButton* cancel = box->addButton(QMessageBox::Cancel);
     // Cancel is the safe answer, the one Return gives.

@@ -2,9 +2,9 @@
 
 #include "ui/dialogs.h"
 
-#include <memory>
+#include <QMessageBox>
 
-class QMessageBox;
+#include <memory>
 
 // The real dialogs: the system's own where it has them.
 class QtDialogs final : public Dialogs {
@@ -18,6 +18,9 @@ class QtDialogs final : public Dialogs {
     bool question(QWidget* parent, const QString& title, const QString& text, const QString& acceptLabel) override;
     void runModal(QDialog& dialog) override;
 
+    // The box `error` and `information` show, with an OK button.
+    static std::unique_ptr<QMessageBox> messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                   const QString& text);
     // The box `question` shows: `acceptLabel` beside Cancel, which Return and Escape give.
     static std::unique_ptr<QMessageBox> questionBox(QWidget* parent, const QString& title, const QString& text,
                                                     const QString& acceptLabel);

@@ -12,6 +12,15 @@ StatusLine::StatusLine(const QString& text, QWidget* parent) : QLabel(text, pare
     setMinimumWidth(fontMetrics().averageCharWidth() * 10);
 }
 
+void StatusLine::setText(const QString& text) {
+    QLabel::setText(text);
+    update();
+}
+
+bool StatusLine::fits(const QString& text) const {
+    return !text.contains(u'\n') && fontMetrics().horizontalAdvance(text) <= contentsRect().width();
+}
+
 QString StatusLine::shownText() const {
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
 }

@@ -9,6 +9,13 @@ class StatusLine final : public QLabel {
   public:
     explicit StatusLine(const QString& text, QWidget* parent = nullptr);
 
+    // Sets the text and repaints the whole line: QLabel repaints only its contents rectangle, and the accent of a
+    // capital ("Ö") reaches above it, into the margin, where it would stay.
+    void setText(const QString& text);
+
+    // True when `text` shows whole at the line's width now.
+    bool fits(const QString& text) const;
+
     // The text as drawn: the whole text, or its start and "…" when it does not fit.
     QString shownText() const;
 

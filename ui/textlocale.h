@@ -15,8 +15,8 @@ class TextLocale {
     // The locale of the translation in use; none for English.
     static std::optional<QLocale> current();
 
-    // A local date and time with seconds, in `locale`'s short date and time format:
-    // "05.11.24 09:03:27" (de), "05/11/2024 09:03:27" (fr); microseconds, when there are any, after the seconds
-    // with the locale's decimal sign.
+    // A local date and time with seconds, in `locale`'s short date and time format with the year in four digits
+    // and the hour in two: "05.11.2024 09:03:27" (de), "5/11/2024 09:03:27" (es); microseconds, when there are any,
+    // after the seconds with the locale's decimal sign.
     static QString dateTime(const QLocale& locale, const QDate& date, const QTime& time, int microseconds);
 };

@@ -148,7 +148,8 @@ OpenProfile::SlotsFollowed OpenProfile::follow(const FolderChanges& changes) {
                 {bartopic::kFolderGone,
                  tr("The folder %1 cannot be read any more (was its drive removed?). The list shows the slots as "
                     "they were; Reload folder reads them again once the folder is back.")
-                     .arg(nativePath(QFileInfo(presets).absoluteFilePath()))});
+                     .arg(nativePath(QFileInfo(presets).absoluteFilePath())),
+                 BarMessage::Kind::Warning, BarMessage::reloadAction(), tr("Reload folder")});
         return followed;
     }
     if (changes.presetsUnknown) {

@@ -3,11 +3,29 @@
 #include <QString>
 #include <QStringList>
 
-// A standing problem, shown in the window's message bar (never in a box: nobody asked for it). A new text for a
-// topic replaces the old one; an empty text means the problem is over.
+// A message for the window's message bar (never a box: nobody asked for it). A new text for a topic replaces the
+// old one; an empty text means it is over. A problem (a warning or an error) stays until it is over or closed;
+// information hides by itself after a while. A message that names an action carries it: the bar shows a button
+// with `actionLabel`, and the window does what `action` says ("reload": Reload folder; "open:<path>": open that
+// profile folder).
 struct BarMessage {
+    enum class Kind { Information, Warning, Error };
+
     QString topic;
     QString text;
+    Kind kind = Kind::Warning;
+    QString action{};
+    QString actionLabel{};
+
+    // The actions the window knows.
+    static QString reloadAction() { return QStringLiteral("reload"); }
+    static QString openAction(const QString& folder) { return QStringLiteral("open:") + folder; }
+    // The folder of an "open:<path>" action; "" for any other.
+    static QString folderToOpen(const QString& action) {
+        return action.startsWith(QStringLiteral("open:")) ? action.mid(5) : QString();
+    }
+
+    friend bool operator==(const BarMessage&, const BarMessage&) = default;
 };
 
 // The topics of the message bar, one per kind of standing problem. The open profile's topics are over when
@@ -18,7 +36,9 @@ inline const QString kFolderGone = QStringLiteral("profile/folder gone"); // "Pr
 inline const QString kProfileLeftovers = QStringLiteral("profile/leftovers"); // what killed writes left in "Presets"
 inline const QString kNamesFile = QStringLiteral("names/file");               // the names file cannot be used
 inline const QString kNamesNotice = QStringLiteral("names/notice");           // a hand edit of the names file
-inline const QString kDataLeftovers = QStringLiteral("data/leftovers"); // what killed writes left beside the names
+inline const QString kDataLeftovers = QStringLiteral("data/leftovers");     // what killed writes left beside the names
+inline const QString kWindowPlacement = QStringLiteral("window placement"); // the window's place cannot be kept
+inline const QString kStatus = QStringLiteral("status"); // a status message too long for the status line
 inline bool ofProfile(const QString& topic) {
     return topic.startsWith(QStringLiteral("profile/"));
 }

@@ -30,8 +30,6 @@ void WindowState::apply(const OperationResult& result) {
         m_selection.editor().load(m_selection.slot(), std::nullopt); // what was typed went where it was meant to
     settleEditor();
     postAll(result.messages);
-    if (!result.status.isEmpty())
-        m_status = result.status;
 }
 
 FollowResult WindowState::follow(const FolderChanges& changes) {
@@ -58,8 +56,6 @@ FollowResult WindowState::follow(const FolderChanges& changes) {
         result.status = tr("Slot %1 changed on disk; the name you typed is kept").arg(m_selection.slot());
     const bool textChanged = settleEditor();
     result.editorReload = !typed() && (textChanged || (slotsFollowed.changed && slotChanged && now));
-    if (!result.status.isEmpty())
-        m_status = result.status;
     return result;
 }
 

@@ -61,7 +61,8 @@ class WindowState {
     // A problem for the bar from elsewhere (start-up), or one the user closed.
     void post(const BarMessage& message);
     void dismiss(const QString& topic) { post({topic, QString()}); }
-    // The status line: a message (its time is up: "" again), and a wait said over it while it lasts.
+    // The status line: a message (its time is up: "" again), and a wait said over it while it lasts. The window
+    // sets it from the results' status (a text too long for the line goes to the bar instead).
     void setStatus(const QString& message) { m_status = message; }
     void setWaitWord(const QString& word) { m_waitWord = word; }
 

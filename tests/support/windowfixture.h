@@ -2,12 +2,13 @@
 
 #include "formats/slotpresetfile.h"
 #include "slots/listing/profilestate.h"
+#include "slots/profiles/profilefinder.h"
 #include "store/presetregistry.h"
 #include "store/userdirpaths.h"
 #include "support/fakedialogs.h"
 #include "support/fixtures.h"
 #include "ui/mainwindow.h"
-#include "ui/profilemenu.h"
+#include "ui/messagebar.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -63,13 +64,10 @@ class WindowTest : public ::testing::Test {
     }
     void TearDown() override { EXPECT_EQ(dialogs.unfocusedModals, 0) << "a modal window never took the focus"; }
 
-    // The profile finder of the window's Open folder menu looks below "home" in the working directory (with its
-    // Documents folder "home/Documents"), never in the user's home.
+    // The profile finder of the window's Open folder menu and empty list looks below "home" in the working
+    // directory (with its Documents folder "home/Documents"), never in the user's home.
     void findProfilesInTestHome(MainWindow& w) const {
-        auto* button = w.findChild<QToolButton*>(QStringLiteral("openFilesFolderBtn"));
-        auto* menu = qobject_cast<ProfileMenu*>(button->menu());
-        ASSERT_NE(menu, nullptr);
-        menu->setPlaces({cwd.file(QStringLiteral("home")), cwd.file(QStringLiteral("home/Documents"))});
+        w.findProfilesIn({cwd.file(QStringLiteral("home")), cwd.file(QStringLiteral("home/Documents"))});
     }
 
     // A profile folder below the working directory holding "Presets" with the given slot files.
@@ -139,6 +137,10 @@ class WindowTest : public ::testing::Test {
     int lineCount() const { return list()->model()->rowCount(); }
     QLineEdit* entry() const { return child<QLineEdit>("nameEntry"); }
     QString status() const { return child<QLabel>("statusLabel")->text(); }
+    // The window said `message`: on the status line, or in the message bar when it is too long for the line.
+    bool told(const QString& message) const {
+        return status() == message || child<MessageBar>("messageBar")->texts().contains(message);
+    }
     QStringList lines() const {
         QStringList texts;
         for (int i = 0; i < lineCount(); ++i)
