@@ -257,7 +257,8 @@ TEST_F(Operations, importIntoASlotWhoseFileVanishedIsRefused) {
     writeFile(cwd.file(u"pick.bin"_s), presetBytes("OTHER", "", 4));
     const auto out = a.import(cwd.file(u"pick.bin"_s), localNow());
     ASSERT_EQ(out.errors.size(), 1);
-    EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 has no preset file any more"_s)) << out.errors[0];
+    EXPECT_TRUE(out.errors[0].startsWith(u"Slot 3 changed on disk since it was listed: it now holds no preset file."_s))
+        << out.errors[0];
     EXPECT_FALSE(QFileInfo::exists(slot(u"03.bin"_s)));
     EXPECT_TRUE(backups().isEmpty());
     EXPECT_EQ(a.state.lines()[3], u"03 - (empty)"_s);

@@ -86,10 +86,7 @@ OperationResult SlotImporter::importInto(const ListedSlot& listed, const QString
         const EntryKind currentKind = kindOf(current);
         if (currentKind == EntryKind::Unknown) {
             // Gone since the scan: nothing to compare with, so nothing is imported.
-            out.errors.append(tr("Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing "
-                                 "was imported; the list now shows the slot as it is.")
-                                  .arg(QString::number(number), nativePath(current)));
-            m_rules.readSlotAgain(number, out, false);
+            m_rules.slotChangedOnDisk(number, std::nullopt, false, out);
             return out;
         }
         if (QFileInfo(current).canonicalFilePath() == QFileInfo(chosen).canonicalFilePath()) {
