@@ -149,4 +149,35 @@ TEST_F(Following, namesFileWrittenByAnotherWindowIsReadAgain) {
     EXPECT_EQ(state.lines()[3], u"03 - GTI (Theirs)"_s);
 }
 
+// The folder went away in the same batch as a change of the names file: both are told, neither hides the other.
+TEST_F(Following, folderGoneAndANamesProblemInOneBatchAreBothTold) {
+    writeFile(PresetRegistry::kFileName, "{ \"not a names file\"");
+    QDir(folder + u"/Presets"_s).removeRecursively();
+    FolderChanges changes;
+    changes.presetsNames = {u"03.bin"_s};
+    changes.namesFile = true;
+    const FollowResult result = state.follow(changes);
+    EXPECT_TRUE(result.stopWatching);
+    QStringList topics;
+    for (const BarMessage& message : result.messages)
+        if (!message.text.isEmpty())
+            topics.append(message.topic);
+    EXPECT_EQ(topics, (QStringList{bartopic::kFolderGone, bartopic::kNamesFile}));
+}
+
+// A selected line whose slot went with the highest slot is no longer selected: nothing reports on it afterwards.
+TEST_F(Following, slotPastTheEndIsNoLongerSelectedAndNothingReportsOnIt) {
+    state.userTyped(u"Mine"_s);
+    QFile::remove(folder + u"/Presets/03.bin"_s);
+    FolderChanges gone;
+    gone.presetsNames = {u"03.bin"_s};
+    state.follow(gone);
+    EXPECT_EQ(state.selectedRow(), -1);
+    EXPECT_EQ(state.editorText(), u"Mine"_s); // what was typed stays, greyed
+    writeFile(folder + u"/Presets/03.bin"_s, presetBytes("GTX", "", 30));
+    const FollowResult back = state.follow(gone);
+    EXPECT_TRUE(back.status.isEmpty()) << back.status.toStdString();
+    EXPECT_EQ(state.selectedRow(), -1);
+}
+
 } // namespace
