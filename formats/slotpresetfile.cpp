@@ -51,6 +51,16 @@ QString readField(const QByteArray& file, qsizetype offset) {
     return text;
 }
 
+bool xnameIsText(const QByteArray& file) {
+    for (const char byte : rawField(file, kXnameOffset)) {
+        if (byte == '\0')
+            return true;
+        if (byte < 0x20 || byte > 0x7E)
+            return false;
+    }
+    return true;
+}
+
 NamePatch namePatch(qsizetype fileSize, const StorableName& name) {
     QByteArray field = name.bytes();
     field.append(QByteArray(kFieldSize - field.size(), '\0'));

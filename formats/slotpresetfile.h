@@ -49,6 +49,10 @@ inline QString readName(const QByteArray& file) {
     return readField(file, kNameOffset);
 }
 
+// A preset's XNAME field holds text: printable ASCII up to its first NUL (or the field's end). A file whose bytes
+// 8..39 are anything else (another kind of file named like a slot's) does not read as a preset.
+bool xnameIsText(const QByteArray& file);
+
 // The bytes an in-place update writes, and where: the 32-byte name field at offset 40, preceded by
 // NUL padding when the file ends before offset 40.
 struct NamePatch {

@@ -95,7 +95,7 @@ TEST_F(FollowFiles, typedNameGoesIntoThePresetTheGameWroteOnlyWithTheUsersWord) 
     press(Qt::Key_S, Qt::ControlModifier); // answered with Cancel
     ASSERT_EQ(dialogs.kinds(), QStringList{u"question"_s});
     EXPECT_EQ(dialogs.last().text, u"Slot 3 now holds GTX (from the game), not the preset this name was typed for "
-                                   u"(GTI). Save \"ForTheOld\" into it?"_s);
+                                   u"(GTI (old name)). Save \"ForTheOld\" into it?"_s);
     EXPECT_EQ(QString(dialogs.last().acceptLabel).remove(u'&'), u"Save"_s);
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), fresh);
     EXPECT_EQ(entry()->text(), u"ForTheOld"_s);
@@ -163,8 +163,9 @@ TEST_F(FollowFiles, savingATextTypedInAnotherProfileAsksAndNeverSaysTheSlotChang
     dialogs.asked.clear();
     press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogs.kinds(), QStringList{u"question"_s});
-    EXPECT_EQ(dialogs.last().text, u"Slot 3 now holds XB3 (B3), not the preset this name was typed for (GTI). Save "
-                                   u"\"KEEP\" into it?"_s);
+    EXPECT_EQ(dialogs.last().text,
+              u"Slot 3 now holds XB3 (B3), not the preset this name was typed for (GTI (old name)). "
+              u"Save \"KEEP\" into it?"_s);
     EXPECT_EQ(entry()->text(), u"KEEP"_s);
     EXPECT_EQ(readFile(slotPath(other, u"03.bin"_s)), b3);
     dialogs.questionAnswers.push_back(true);

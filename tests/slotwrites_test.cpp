@@ -163,8 +163,9 @@ TEST_F(Operations, saveIntoASlotHoldingAnotherPresetAsksFirst) {
         const auto target = a.target(u"Fresh"_s);
         ASSERT_TRUE(target);
         // The second time round the game's preset has the name the first gave it.
-        EXPECT_EQ(target->question, u"Slot 3 now holds GTX (%1), not the preset this name was typed for (GTI). "
-                                    u"Save \"Fresh\" into it?"_s.arg(saveAs ? u"Fresh"_s : u"from the game"_s));
+        EXPECT_EQ(target->question,
+                  u"Slot 3 now holds GTX (%1), not the preset this name was typed for (GTI (My old tune)). "
+                  u"Save \"Fresh\" into it?"_s.arg(saveAs ? u"Fresh"_s : u"from the game"_s));
         EXPECT_EQ(readFile(slot(u"03.bin"_s)), fresh);
         const auto out = saveAs ? a.saveAs(u"Fresh"_s, cwd.file(u"copy.bin"_s), true) : a.save(u"Fresh"_s, true);
         expectNoErrors(out);
@@ -388,6 +389,83 @@ TEST_F(Operations, exportedNamesAreTheNamesFileAsItIsNow) {
     expectNoErrors(out);
     EXPECT_EQ(readFile(cwd.file(u"shared.txt"_s)), readFile(PresetRegistry::kFileName));
     EXPECT_TRUE(out.status.startsWith(u"Names exported to "_s));
+}
+
+} // namespace
+
+namespace {
+
+// A slot file replaced by a link to a file outside the profile (a file manager's mistake, a script): described as
+// what it is, Save writes nothing through it, and Import replaces the link itself, never its target.
+TEST_F(Operations, linkOutOfTheProfileIsToldAndNeverWrittenThrough) {
+    const QString notes = cwd.file(u"notes.txt"_s);
+    QByteArray text;
+    for (int i = 0; i < 100; ++i)
+        text += "My tuning notes, line " + QByteArray::number(i) + ": ride height, springs, gearing.\n";
+    writeFile(notes, text);
+    QFile::remove(slot(u"03.bin"_s));
+    ASSERT_TRUE(QFile::link(notes, slot(u"03.bin"_s)));
+    openAndSelect(a, folder, 3);
+    for (const bool saveAs : {false, true}) {
+        const auto out = saveAs ? a.saveAs(u"Mine"_s, cwd.file(u"copy.bin"_s)) : a.save(u"Mine"_s);
+        ASSERT_EQ(out.errors.size(), 1);
+        EXPECT_EQ(out.errors[0], u"Slot 3 is a link to %1, outside the profile. Slotmark writes no name through it; "
+                                 u"Import slot puts a preset file in the link's place."_s.arg(notes));
+    }
+    EXPECT_EQ(readFile(notes), text);
+    EXPECT_FALSE(QFileInfo::exists(cwd.file(u"copy.bin"_s)));
+
+    // Imported: a preset of the XNAME the link showed takes the link's place; the text file is untouched, and the
+    // backup holds the bytes the link showed, as a file of its own.
+    const QByteArray preset = withNameField(text, "imported");
+    writeFile(cwd.file(u"pick.bin"_s), preset);
+    expectNoErrors(a.import(cwd.file(u"pick.bin"_s), localNow()));
+    EXPECT_FALSE(QFileInfo(slot(u"03.bin"_s)).isSymLink());
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), preset);
+    EXPECT_EQ(readFile(notes), text);
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_FALSE(QFileInfo(slot(backups()[0])).isSymLink());
+    EXPECT_EQ(readFile(slot(backups()[0])), text);
+}
+
+// A link that stays inside the profile is followed as before: the file it points to gets the name.
+TEST_F(Operations, linkInsideTheProfileIsFollowed) {
+    QDir().mkpath(folder + u"/Kept"_s);
+    writeFile(folder + u"/Kept/gti.bin"_s, gti);
+    QFile::remove(slot(u"03.bin"_s));
+    ASSERT_TRUE(QFile::link(folder + u"/Kept/gti.bin"_s, slot(u"03.bin"_s)));
+    openAndSelect(a, folder, 3);
+    expectNoErrors(a.save(u"Zed"_s));
+    EXPECT_TRUE(QFileInfo(slot(u"03.bin"_s)).isSymLink());
+    EXPECT_EQ(readFile(folder + u"/Kept/gti.bin"_s), withNameField(gti, "Zed"));
+}
+
+// A file named like a slot's that does not read as a preset (its XNAME field is not text) is said to be none, and
+// no name goes into it.
+TEST_F(Operations, fileThatIsNotAPresetIsToldAndNothingIsWritten) {
+    QByteArray garbage = presetBytes("GTI", "", 3);
+    garbage.replace(8, 4, "\x89PNG");
+    put(u"03.bin"_s, garbage);
+    openAndSelect(a, folder, 3);
+    const auto out = a.save(u"Mine"_s);
+    ASSERT_EQ(out.errors.size(), 1);
+    EXPECT_EQ(out.errors[0],
+              u"Slot 3's file is not a preset: its XNAME field holds no text. Slotmark writes no name into it."_s);
+    EXPECT_EQ(readFile(slot(u"03.bin"_s)), garbage);
+}
+
+// Two presets of one car, both without a name: the question says in words that the slot holds another one.
+TEST_F(Operations, questionTellsTwoPresetsOfTheSameCarApart) {
+    openAndSelect(a, folder, 3);
+    a.state.userTyped(u"Mine"_s);
+    put(u"03.bin"_s, presetBytes("GTI", "old name", 44));
+    FolderChanges changes;
+    changes.presetsNames = {u"03.bin"_s};
+    a.state.follow(changes);
+    const auto target = a.target(u"Mine"_s);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->question, u"Slot 3 now holds another preset of the same car, GTI (old name), written since this "
+                                u"name was typed. Save \"Mine\" into it?"_s);
 }
 
 } // namespace

@@ -672,10 +672,6 @@ Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastní
         <translation>Slot %1 je prázdný. Preset lze importovat jen do slotu, který už obsahuje preset se stejným XNAME.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>Slot %1 už nemá soubor presetu: %2 od načtení seznamu zmizel. Nic se neimportovalo; seznam teď ukazuje slot tak, jak je.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>Vybraný soubor %1 je vlastní soubor tohoto slotu. Vyberte k importu jiný preset.</translation>
     </message>
@@ -733,6 +729,10 @@ Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastní
         <source>Slot %1 saved to %2</source>
         <translation>Slot %1 uložen jako %2</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -755,6 +755,22 @@ Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastní
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -671,10 +671,6 @@ Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell
         <translation>Slot %1 ist leer. Ein Preset kann nur in einen Slot importiert werden, der bereits eines mit demselben XNAME enthält.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>Slot %1 hat keine Preset-Datei mehr: %2 ist seit dem Einlesen der Liste verschwunden. Es wurde nichts importiert; die Liste zeigt den Slot jetzt so, wie er ist.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>Die gewählte Datei %1 ist die Datei dieses Slots selbst. Wählen Sie ein anderes Preset zum Importieren.</translation>
     </message>
@@ -732,6 +728,10 @@ Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell
         <source>Slot %1 saved to %2</source>
         <translation>Slot %1 unter %2 gespeichert</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -754,6 +754,22 @@ Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -671,10 +671,6 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
         <translation>La ranura %1 está vacía. Solo se puede importar un preajuste en una ranura que ya contenga uno, con el mismo XNAME.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>La ranura %1 ya no tiene archivo de preajuste: %2 desapareció después de leerse la lista. No se importó nada; la lista muestra ahora la ranura tal como está.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>El archivo elegido %1 es el propio archivo de esta ranura. Elija otro preajuste para importar.</translation>
     </message>
@@ -732,6 +728,10 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
         <source>Slot %1 saved to %2</source>
         <translation>Ranura %1 guardada en %2</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -754,6 +754,22 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

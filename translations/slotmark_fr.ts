@@ -671,10 +671,6 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
         <translation>L&apos;emplacement %1 est vide. Un préréglage ne peut être importé que dans un emplacement qui en contient déjà un, avec le même XNAME.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>L&apos;emplacement %1 n&apos;a plus de fichier de préréglage&#xa0;: %2 a disparu depuis la lecture de la liste. Rien n&apos;a été importé&#xa0;; la liste affiche désormais l&apos;emplacement tel qu&apos;il est.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>Le fichier choisi, %1, est le fichier même de cet emplacement. Choisissez un autre préréglage à importer.</translation>
     </message>
@@ -732,6 +728,10 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
         <source>Slot %1 saved to %2</source>
         <translation>Emplacement %1 enregistré dans %2</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -754,6 +754,22 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

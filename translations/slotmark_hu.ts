@@ -670,10 +670,6 @@ Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára
         <translation>A(z) %1. slot üres. Presetet csak olyan slotba lehet importálni, amelyben már van egy ugyanilyen XNAME-ű preset.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>A(z) %1. slotnak már nincs presetfájlja: a(z) %2 a lista beolvasása óta eltűnt. Nem történt importálás; a lista most a slot jelenlegi állapotát mutatja.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>A kiválasztott %1 fájl ennek a slotnak a saját fájlja. Válasszon másik presetet az importáláshoz.</translation>
     </message>
@@ -731,6 +727,10 @@ Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára
         <source>Slot %1 saved to %2</source>
         <translation>%1. slot mentve ide: %2</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -753,6 +753,22 @@ Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

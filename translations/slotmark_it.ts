@@ -671,10 +671,6 @@ Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo propri
         <translation>Lo slot %1 è vuoto. Un preset si può importare solo in uno slot che ne contiene già uno, con lo stesso XNAME.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>Lo slot %1 non ha più un file di preset: %2 è sparito da quando l&apos;elenco è stato letto. Non è stato importato nulla; ora l&apos;elenco mostra lo slot com&apos;è.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>Il file scelto, %1, è il file di questo stesso slot. Scegli un altro preset da importare.</translation>
     </message>
@@ -732,6 +728,10 @@ Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo propri
         <source>Slot %1 saved to %2</source>
         <translation>Slot %1 salvato in %2</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -754,6 +754,22 @@ Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo propri
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

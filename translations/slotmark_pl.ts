@@ -672,10 +672,6 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
         <translation>Slot %1 jest pusty. Preset można zaimportować tylko do slotu, który już zawiera preset o tym samym XNAME.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>Slot %1 nie ma już pliku presetu: %2 zniknął od wczytania listy. Nic nie zostało zaimportowane; lista pokazuje teraz slot w jego obecnym stanie.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>Wybrany plik %1 jest własnym plikiem tego slotu. Wybierz inny preset do zaimportowania.</translation>
     </message>
@@ -733,6 +729,10 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
         <source>Slot %1 saved to %2</source>
         <translation>Zapisano slot %1 jako %2</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -755,6 +755,22 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -671,10 +671,6 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
         <translation>O slot %1 está vazio. Só é possível importar uma predefinição para um slot que já tenha uma, com o mesmo XNAME.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>O slot %1 não tem mais arquivo de predefinição: %2 não existe mais, foi removido depois que a lista foi lida. Nada foi importado; a lista agora mostra o slot como ele está.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>O arquivo escolhido %1 é o próprio arquivo deste slot. Escolha outra predefinição para importar.</translation>
     </message>
@@ -732,6 +728,10 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
         <source>Slot %1 saved to %2</source>
         <translation>Slot %1 salvo em %2</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -754,6 +754,22 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -672,10 +672,6 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
         <translation>Слот %1 пуст. Пресет можно импортировать только в слот, в котором уже есть пресет с тем же XNAME.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>В слоте %1 больше нет файла пресета: %2 исчез после чтения списка. Ничего не импортировано; теперь список показывает слот в его текущем состоянии.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>Выбранный файл %1 — это собственный файл этого слота. Выберите для импорта другой пресет.</translation>
     </message>
@@ -733,6 +729,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
         <source>Slot %1 saved to %2</source>
         <translation>Слот %1 сохранён в %2</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -755,6 +755,22 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

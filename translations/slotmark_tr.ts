@@ -670,10 +670,6 @@ Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için 
         <translation>%1 numaralı slot boş. Bir ön ayar yalnızca aynı XNAME değerine sahip bir ön ayar içeren slota içe aktarılabilir.</translation>
     </message>
     <message>
-        <source>Slot %1 has no preset file any more: %2 is gone since the list was read. Nothing was imported; the list now shows the slot as it is.</source>
-        <translation>%1 numaralı slotun artık ön ayar dosyası yok: %2, liste okunduğundan beri ortadan kalktı. Hiçbir şey içe aktarılmadı; liste artık slotu şimdiki haliyle gösteriyor.</translation>
-    </message>
-    <message>
         <source>The chosen file %1 is this slot&apos;s own file. Choose another preset to import.</source>
         <translation>Seçilen %1 dosyası bu slotun kendi dosyası. İçe aktarmak için başka bir ön ayar seçin.</translation>
     </message>
@@ -731,6 +727,10 @@ Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için 
         <source>Slot %1 saved to %2</source>
         <translation>%1 numaralı slot şuraya kaydedildi: %2</translation>
     </message>
+    <message>
+        <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SlotTable</name>
@@ -753,6 +753,22 @@ Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için 
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to %1, outside the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not a preset</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

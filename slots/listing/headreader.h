@@ -25,6 +25,7 @@ class HeadReader {
     // listing told: a link or an unknown kind is looked up first. On failure, a short reason in the system's
     // words ("Permission denied").
     Result<Head> read(const QString& name, EntryKind kind, bool withSize = false);
+    const QString& folder() const { return m_folder; }
 
   private:
     QString m_folder;

@@ -1,6 +1,7 @@
 #include "slots/listing/slottable.h"
 
 #include "base/folderlisting.h"
+#include "base/winpath.h"
 #include "formats/slotpresetfile.h"
 #include "slots/listing/backupname.h"
 #include "slots/listing/headreader.h"
@@ -36,6 +37,8 @@ Slot readSlot(int number, const PresetsIndex& index, HeadReader& reader) {
     const auto head = reader.read(entry->name, entry->kind, true);
     if (head) {
         slot.file = slotFileOf(head->bytes, entry->name, head->fileSize);
+        if (entry->kind == EntryKind::Symlink)
+            slot.file->linkOut = linkOutOfProfile(reader.folder() + u'/' + entry->name);
     } else {
         slot.unreadable = head.error();
         slot.unreadableName = entry->name;
@@ -47,7 +50,8 @@ bool sameSlot(const Slot& a, const Slot& b) {
     if (a.file.has_value() != b.file.has_value() || a.hasBackups != b.hasBackups || a.unreadable != b.unreadable ||
         a.unreadableName != b.unreadableName)
         return false;
-    return !a.file || (sameBytes(*a.file, *b.file) && a.file->fileName == b.file->fileName);
+    return !a.file ||
+           (sameBytes(*a.file, *b.file) && a.file->fileName == b.file->fileName && a.file->linkOut == b.file->linkOut);
 }
 
 } // namespace
@@ -83,6 +87,30 @@ bool isProfileFolder(const QString& folder) {
     return QFileInfo(presetsFolder(folder)).isDir();
 }
 
+QString linkOutOfProfile(const QString& slotPath) {
+    const QFileInfo link(slotPath);
+    if (!link.isSymLink())
+        return {};
+    // Where the link leads, however many links it takes, against where the profile is, however it is spelled.
+    const QString target = link.canonicalFilePath();
+    const QString profile = QFileInfo(QFileInfo(link.absolutePath()).absolutePath()).canonicalFilePath();
+    if (!target.isEmpty() && !profile.isEmpty() && target.startsWith(profile + u'/'))
+        return {};
+    return target.isEmpty() ? link.symLinkTarget() : target;
+}
+
+QString notWritableText(int number, const SlotFile& file) {
+    if (!file.linkOut.isEmpty())
+        return SlotTableText::tr("Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; "
+                                 "Import slot puts a preset file in the link's place.")
+            .arg(QString::number(number), nativePath(file.linkOut));
+    if (!slotfile::xnameIsText(file.head))
+        return SlotTableText::tr("Slot %1's file is not a preset: its XNAME field holds no text. Slotmark writes no "
+                                 "name into it.")
+            .arg(number);
+    return {};
+}
+
 QString presetName(const PresetRegistry& registry, const SlotFile& file) {
     // The fingerprint was taken when the file was read.
     return registry.lookup(file.fingerprint).value_or(slotfile::readName(file.head));
@@ -93,6 +121,11 @@ QString presetName(const PresetRegistry& registry, QByteArrayView head) {
 }
 
 QString describePreset(const PresetRegistry& registry, const SlotFile& file) {
+    // A file that is not a preset is not described as one.
+    if (!file.linkOut.isEmpty())
+        return SlotTableText::tr("a link to %1, outside the profile").arg(nativePath(file.linkOut));
+    if (!slotfile::xnameIsText(file.head))
+        return SlotTableText::tr("a file that is not a preset");
     const QString xname = slotfile::readXname(file.head);
     const QString name = presetName(registry, file);
     return name.isEmpty() ? xname : SlotTableText::tr("%1 (%2)").arg(xname, name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/slotpresetfile.h"
 #include "slots/listing/presetsindex.h"
 
 #include <QByteArray>
@@ -19,6 +20,10 @@ struct SlotFile {
     QString fingerprint; // of bytes 72..655
     QString fileName;    // as it is spelled on disk: "03.bin", "03.BIN", "03.Bin"
     qint64 size = 0;     // of the whole file
+    QString linkOut{};   // the entry is a link to this file outside the profile; "" for a file (or a link) in it
+
+    // What Save slot may write its name into: a preset (its XNAME field is text) in the profile itself.
+    bool writable() const { return linkOut.isEmpty() && slotfile::xnameIsText(head); }
 };
 
 // The same preset: everything but the name field is the same (bytes 0..39, the fingerprint region and the size).
@@ -82,6 +87,14 @@ QStringList displayLines(const std::vector<Slot>& table, const PresetRegistry& r
 // scan found no file for, "<label>.bin" when that exists, otherwise "<label>.BIN". Every write, the watch and the
 // messages name a slot's file by this path.
 QString checkExtCasePath(const QString& folder, const Slot& slot);
+
+// The file the slot file entry at `slotPath` ("<profile>/Presets/NN.bin") links to, when it is a link and that
+// file is not inside its profile; "" for a file, or a link that stays inside the profile. Costs one lstat for
+// anything but a link.
+QString linkOutOfProfile(const QString& slotPath);
+// Why Save slot does not write into slot `number`'s file `file` ("" when it may): a link out of the profile, or a
+// file that does not read as a preset.
+QString notWritableText(int number, const SlotFile& file);
 
 // "<folder>/Presets": where a profile keeps its slot files.
 QString presetsFolder(const QString& folder);

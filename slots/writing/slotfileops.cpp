@@ -19,12 +19,15 @@ class SlotFileOpsText {
     Q_DECLARE_TR_FUNCTIONS(SlotFileOps)
 };
 
-// Keeps the current file as the backup: a second link to it, or a copy with its bytes and times.
+// Keeps the current file as the backup: a second link to it, or a copy with its bytes and times (always for a link,
+// whose second link would be a link again).
 Status keepAsBackup(const QString& current, const QString& backupPath, const QByteArray& currentBytes) {
-    bool nameTaken = false;
-    Status linked = linkFile(current, backupPath, &nameTaken);
-    if (linked || nameTaken)
-        return linked;
+    if (!QFileInfo(current).isSymLink()) {
+        bool nameTaken = false;
+        Status linked = linkFile(current, backupPath, &nameTaken);
+        if (linked || nameTaken)
+            return linked;
+    }
     // A file system without links (FAT, exFAT, some network shares): a copy.
     const QFileInfo info(current);
     const QDateTime modified = info.lastModified();
@@ -50,7 +53,9 @@ bool writtenJustNow(const QString& path) {
 }
 
 SlotFile slotFileFrom(const QByteArray& bytes, const QString& path, qint64 size) {
-    return slotFileOf(bytes, QFileInfo(path).fileName(), size);
+    SlotFile file = slotFileOf(bytes, QFileInfo(path).fileName(), size);
+    file.linkOut = linkOutOfProfile(path);
+    return file;
 }
 
 } // namespace
@@ -135,7 +140,8 @@ SlotRead readSlotChecked(const QString& path, const SlotFile& expected) {
 Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDevice::Permissions bits,
                        const QString& backupPath, const QByteArray& currentBytes) {
     const QFileInfo slotInfo(slotPath);
-    const QString target = slotInfo.isSymLink() ? slotInfo.canonicalFilePath() : slotPath;
+    const bool followed = slotInfo.isSymLink() && linkOutOfProfile(slotPath).isEmpty();
+    const QString target = followed ? slotInfo.canonicalFilePath() : slotPath;
     if (target.isEmpty())
         return Status::failure(FileErrors::cannotWrite(slotPath, slotInfo.symLinkTarget()));
     const QString folder = QFileInfo(target).absolutePath();

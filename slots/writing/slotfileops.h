@@ -48,7 +48,9 @@ SlotRead readSlotChecked(const QString& path, const SlotFile& expected);
 // file gets its backup name as a second link (a copy where the file system has no links); then one rename puts
 // the new file in place. At every moment the slot has its old file or its new one, never none; on any failure
 // the slot file is as it was and no backup is left. With an empty `backupPath` (a slot without a file) no backup
-// is made. A slot file that is a link is followed: the file it points to is replaced and the link stays.
+// is made. A slot file that is a link inside the profile is followed: the file it points to is replaced and the
+// link stays. A link out of the profile is itself replaced (its target is never written), and its backup is a
+// file of the bytes it showed.
 Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDevice::Permissions bits,
                        const QString& backupPath, const QByteArray& currentBytes);
 

@@ -24,12 +24,23 @@ SlotSaver::SaveCheck SlotSaver::checkSave(const EditorBinding::Bound& bound, con
         return check;
     }
     const SlotFile& listed = *slot->file;
+    // A link out of the profile, or a file that is not a preset: no name goes into it, and nothing is asked.
+    if (const QString why = notWritableText(bound.slot, listed); !why.isEmpty()) {
+        check.refused.errors.append(why);
+        return check;
+    }
     SaveTarget target{bound.slot, listed, nameText, {}};
     if (!samePreset(listed, bound.preset)) {
-        // The game replaced the preset, or another profile was opened since the name was typed.
-        target.question = tr("Slot %1 now holds %2, not the preset this name was typed for (%3). Save \"%4\" into it?")
-                              .arg(QString::number(bound.slot), m_rules.profile().describe(listed),
-                                   slotfile::readXname(bound.preset.head), nameText);
+        // The game replaced the preset, or another profile was opened since the name was typed. Each is named as
+        // the list names it; two presets that read the same (the same car, no names) are told apart in words.
+        const QString now = m_rules.profile().describe(listed);
+        const QString was = m_rules.profile().describe(bound.preset);
+        target.question =
+            now != was ? tr("Slot %1 now holds %2, not the preset this name was typed for (%3). Save \"%4\" into it?")
+                             .arg(QString::number(bound.slot), now, was, nameText)
+                       : tr("Slot %1 now holds another preset of the same car, %2, written since this name was typed. "
+                            "Save \"%3\" into it?")
+                             .arg(QString::number(bound.slot), now, nameText);
     }
     check.target = std::move(target);
     return check;
@@ -44,6 +55,12 @@ OperationResult SlotSaver::saveSlot(const SaveTarget& target) {
     if (!locks)
         return out;
     const QString path = m_rules.profile().slotFilePath(target.slot);
+    // Made a link out of the profile since it was listed: nothing is written through it.
+    if (SlotFile now; !(now.linkOut = linkOutOfProfile(path)).isEmpty()) {
+        out.errors.append(notWritableText(target.slot, now));
+        m_rules.readSlotAgain(target.slot, out, false);
+        return out;
+    }
     const NameWrite written = writeNameChecked(path, target.expected, *name);
     if (written.changed) {
         m_rules.slotChangedOnDisk(target.slot, written.changed->now, written.changed->beingWritten, out);
