@@ -36,6 +36,9 @@ class PresetRegistry {
     std::optional<QString> lookup(const QString& fingerprint) const;
     bool isStock(const QString& fingerprint) const { return m_stock.contains(fingerprint); }
 
+    // The design's own handlers, slotPresetNameHash and saveSlotPresetNames, and the user table, userPresets: the
+    // window records names with recordName; these are read by the tests and benchmarks.
+    //
     // Records `presetName` under the fingerprint of `presetData` (a fingerprint region) and writes the file;
     // stock fingerprints are never recorded. Gives the fingerprint; fails only when the file cannot be written,
     // and then the name stands in memory and goes into the next write that succeeds.

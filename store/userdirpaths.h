@@ -42,6 +42,7 @@ class UserDirPaths {
     // the file kept aside under another name before a write); empty when nothing.
     QString takeNotice() { return m_file.takeNotice(); }
 
+    // The whole table (the design's userDirPaths), for the tests.
     const OrderedStringMap& userDirPaths() const { return m_file.table(); }
     QString value(const QString& key) const { return m_file.table().value(key).value_or(QString()); }
 

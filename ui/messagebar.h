@@ -20,7 +20,7 @@ class MessageBar final : public QWidget {
     // Shows, replaces or (with an empty text) removes the message of `message.topic`.
     void post(const BarMessage& message);
     void clear();
-    // The texts shown, in order.
+    // The texts shown, in order (for the tests).
     QStringList texts() const;
 
     // How long an information of this text stays.

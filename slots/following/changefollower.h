@@ -58,7 +58,7 @@ class ChangeFollower final : public QObject {
     };
     Hold hold() { return Hold(this); }
     bool held() const { return m_holds > 0; }
-    // Changes wait to be followed.
+    // Changes wait to be followed (the tests and benchmarks wait for none to wait).
     bool waiting() const { return !m_queue.empty(); }
 
     // Follows whatever is ripe now; the timer calls it, and a test with its own clock may.
@@ -67,7 +67,7 @@ class ChangeFollower final : public QObject {
   signals:
     // What changed, once it is still and nothing holds.
     void ripe(const FolderChanges& changes);
-    // Changes were ripe while held: they wait for the hold to end.
+    // Changes were ripe while held: they wait for the hold to end (the tests wait for it inside a dialog).
     void heldBack();
 
   private:

@@ -18,6 +18,7 @@ class FolderWatch final : public QObject {
     // Watches exactly these folders from now on (folders that do not exist are left out).
     void watch(const QStringList& folders);
     void stop();
+    // The folders watched now (the tests check that a folder gone is no longer watched).
     QStringList folders() const;
 
   signals:

@@ -32,7 +32,6 @@ class ProfileList final : public QObject {
 
     // Where the finder looks; nowhere until set. Setting them looks there at once.
     void setPlaces(const ProfilePlaces& places);
-    const ProfilePlaces& places() const { return m_places; }
 
     // Runs the finder and checks the recent folders again; then `changed`.
     void refresh();
