@@ -1,5 +1,6 @@
 // The real window on the offscreen platform: opening and reloading a profile of 10,000 slots until the event
-// loop is idle, Save slot on 1,000 slots, and the memory that 10,000 open slots take.
+// loop is idle, Save slot on 1,000 slots and on 10 against 10,000, the restore dialog with many backups, and the
+// memory that 10,000 open slots take.
 #include "floor.h"
 
 #include "slots/following/changefollower.h"
@@ -13,6 +14,7 @@
 #include "support/presets.h"
 #include "translations/language.h"
 #include "ui/mainwindow.h"
+#include "ui/restoredialog.h"
 #include "ui/tooltips.h"
 
 #include <QApplication>
@@ -22,7 +24,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QListView>
-#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,8 +46,9 @@ struct Session {
             writeNames(names);
         m_folder = folder;
         dialogs.printErrors = true;
-        registry = std::make_unique<PresetRegistry>();
-        dirs = std::make_unique<UserDirPaths>();
+        // Absolute, so that two sessions side by side each keep their own files.
+        registry = std::make_unique<PresetRegistry>(cwd.filePath(PresetRegistry::kFileName));
+        dirs = std::make_unique<UserDirPaths>(cwd.filePath(UserDirPaths::kFileName));
         window = std::make_unique<MainWindow>(profile, *registry, *dirs, dialogs);
         window->show();
         idle();
@@ -216,7 +218,7 @@ void burstStall(benchmark::State& state) {
 }
 BENCHMARK(burstStall)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Save slot writes the name field, writes the names file and scans the folder again.
+// Save slot writes the name field and the names file, against the scan loop over the same 1,000 slots.
 void saveSlotAgainstFloor(benchmark::State& state) {
     const QString folder = profileOf(1000).path();
     Session session(folder, static_cast<int>(state.range(0)));
@@ -232,10 +234,47 @@ void saveSlotAgainstFloor(benchmark::State& state) {
 }
 BENCHMARK(saveSlotAgainstFloor)->Arg(3)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Restore backup on a slot with 10,000 or 100,000 backups, until its dialog is shown and usable, against
-// listing the folder: the newest backups are read before it shows, the others while it is open.
-void restoreDialogAgainstFloor(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
+// A profile of `count` slots whose slot 5 holds a preset no other slot holds (makeProfile repeats its presets every
+// 256 slots, and a name given to a preset goes to the line of every slot holding it).
+QTemporaryDir& profileWithUniqueSlot5(int count) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> profiles;
+    auto& made = profiles[count];
+    if (!made) {
+        made = std::make_unique<QTemporaryDir>();
+        makeProfile(made->path(), count);
+        QByteArray unique = presetBytes("XNAME_CAR", "preset 5", 5, 1200);
+        unique[100] = static_cast<char>(unique[100] ^ 0x55);
+        unique[101] = static_cast<char>(unique[101] ^ 0xaa);
+        saveBytes(made->path() + u"/Presets/05.bin"_s, unique);
+    }
+    return *made;
+}
+
+// Save slot costs what its one slot costs, whatever the profile holds: Save on a profile of 10,000 slots against
+// the same Save of the same preset on a profile of 10, two windows side by side, in turns (floor_ms is the Save at
+// 10 slots).
+void saveSlotAt10000AgainstAt10(benchmark::State& state) {
+    Session small(profileWithUniqueSlot5(10).path());
+    small.open();
+    small.select(5);
+    Session large(profileWithUniqueSlot5(10000).path());
+    large.open();
+    large.select(5);
+    runAgainstFloor(
+        state,
+        [&] {
+            small.window->saveSlot();
+            Session::idle();
+        },
+        [&] {
+            large.window->saveSlot();
+            Session::idle();
+        });
+}
+BENCHMARK(saveSlotAt10000AgainstAt10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A profile whose slot 00 has `count` backups.
+QTemporaryDir& backupsOf(int count) {
     static std::map<int, std::unique_ptr<QTemporaryDir>> profiles;
     auto& made = profiles[count];
     if (!made) {
@@ -247,13 +286,19 @@ void restoreDialogAgainstFloor(benchmark::State& state) {
             saveBytes(made->path() + u"/Presets/"_s + backupFileName(u"00"_s, when), backup);
         }
     }
-    QTemporaryDir& profile = *made;
+    return *made;
+}
+
+// Restore backup on a slot with 10,000 or 100,000 backups, until its dialog is shown and usable, against
+// listing the folder: the newest backups are read before it shows, the others while it is open.
+void restoreDialogAgainstFloor(benchmark::State& state) {
+    QTemporaryDir& profile = backupsOf(static_cast<int>(state.range(0)));
     Session session(profile.path());
     session.open();
     session.select(0);
     int lines = 0;
     session.dialogs.modalScript = [&lines](QDialog& dialog) {
-        lines = dialog.findChild<QListWidget*>(u"backupListbox"_s)->count();
+        lines = dialog.findChild<QAbstractItemView*>(u"backupListbox"_s)->model()->rowCount();
     };
     runAgainstFloor(
         state, [&] { benchmark::DoNotOptimize(floorListFolder(profile.path() + u"/Presets"_s)); },
@@ -264,6 +309,31 @@ void restoreDialogAgainstFloor(benchmark::State& state) {
     state.counters["backups"] = lines;
 }
 BENCHMARK(restoreDialogAgainstFloor)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Restore backup on a slot with 100,000 backups, until the open dialog has read every one of them, against a loop
+// that lists the folder and reads the first 656 bytes of each file in it.
+void restoreDialogReadsAllAgainstFloor(benchmark::State& state) {
+    QTemporaryDir& profile = backupsOf(static_cast<int>(state.range(0)));
+    Session session(profile.path());
+    session.open();
+    session.select(0);
+    int lines = 0;
+    session.dialogs.modalScript = [&lines](QDialog& dialog) {
+        auto& restore = static_cast<RestoreDialog&>(dialog);
+        while (!restore.allRead())
+            QCoreApplication::processEvents();
+        lines = dialog.findChild<QAbstractItemView*>(u"backupListbox"_s)->model()->rowCount();
+    };
+    runAgainstFloor(
+        state, [&] { benchmark::DoNotOptimize(floorReadHeads(profile.path() + u"/Presets"_s)); },
+        [&] { session.window->restoreBackup(); });
+    state.counters["backups"] = lines;
+}
+BENCHMARK(restoreDialogReadsAllAgainstFloor)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,7 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -161,7 +162,8 @@ TEST_P(FullDisk, restoreThatCannotWriteLeavesTheProfileUnchanged) {
     const QByteArray backup = presetBytes("CAR", "kept", 7, 20000);
     writeFile(slotPath(folder, u"01_2024-01-01 10-00-00.bak"_s), backup);
     dialogs.modalScript = [](QDialog& d) {
-        d.findChild<QListWidget*>(u"backupListbox"_s)->setCurrentRow(0);
+        auto* list = d.findChild<QListView*>(u"backupListbox"_s);
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
         d.findChild<QPushButton*>(u"restoreBtn"_s)->click();
     };
     const QString error = failOnFullDisk([&] { press(Qt::Key_B, Qt::ControlModifier); });

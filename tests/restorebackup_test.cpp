@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QUrl>
 
 #include <functional>
@@ -15,6 +15,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Line `row` of the restore dialog's list.
+QModelIndex line(QListView* list, int row) {
+    return list->model()->index(row, 0);
+}
 
 class Backups : public WindowTest {
   protected:
@@ -38,13 +43,13 @@ class Backups : public WindowTest {
     // Opens the restore dialog, notes its lines, and picks `row` (none: cancel).
     void restore(int row = -1) {
         dialogs.modalScript = [this, row](QDialog& d) {
-            auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
+            auto* list = d.findChild<QListView*>(u"backupListbox"_s);
             shownLines.clear();
-            for (int i = 0; i < list->count(); ++i)
-                shownLines.append(list->item(i)->text());
+            for (int i = 0; i < list->model()->rowCount(); ++i)
+                shownLines.append(line(list, i).data().toString());
             if (row < 0)
                 return;
-            list->setCurrentRow(row);
+            list->selectionModel()->setCurrentIndex(line(list, row), QItemSelectionModel::ClearAndSelect);
             d.findChild<QPushButton*>(u"restoreBtn"_s)->click();
         };
         press(Qt::Key_B, Qt::ControlModifier);
@@ -90,25 +95,58 @@ TEST_F(Backups, manyBackupsAreReadWhileTheDialogIsAlreadyUsable) {
     bool usableAtOnce = false, lastWaited = false, lastReadLater = false;
     // What the dialog shows at the moment it is shown (the test's dialogs then let the event loop run).
     const AtShow atShow([&](QDialog& d) {
-        auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
-        const int last = list->count() - 1;
-        usableAtOnce = list->currentRow() == 0 && d.findChild<QPushButton*>(u"restoreBtn"_s)->isEnabled();
-        lastWaited =
-            !(list->item(last)->flags() & Qt::ItemIsEnabled) && list->item(last)->text().endsWith(u"being read..."_s);
+        auto* list = d.findChild<QListView*>(u"backupListbox"_s);
+        const QModelIndex last = line(list, list->model()->rowCount() - 1);
+        usableAtOnce = list->currentIndex().row() == 0 && d.findChild<QPushButton*>(u"restoreBtn"_s)->isEnabled();
+        lastWaited = !(last.flags() & Qt::ItemIsEnabled) && last.data().toString().endsWith(u"being read..."_s);
     });
     dialogs.modalScript = [&](QDialog& d) {
         auto* dialog = static_cast<RestoreDialog*>(&d);
-        auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
-        const int last = list->count() - 1;
+        auto* list = d.findChild<QListView*>(u"backupListbox"_s);
+        const QModelIndex last = line(list, list->model()->rowCount() - 1);
         waitUntil([dialog] { return dialog->allRead(); });
-        lastReadLater = (list->item(last)->flags() & Qt::ItemIsEnabled) &&
-                        list->item(last)->text() == u"2020-01-01 00:00:00   GTI (older)   700 bytes"_s;
+        lastReadLater = (last.flags() & Qt::ItemIsEnabled) &&
+                        last.data().toString() == u"2020-01-01 00:00:00   GTI (older)   700 bytes"_s;
     };
     press(Qt::Key_B, Qt::ControlModifier);
     ASSERT_EQ(dialogs.kinds(), QStringList{u"modal"_s});
     EXPECT_TRUE(usableAtOnce);
     EXPECT_TRUE(lastWaited);
     EXPECT_TRUE(lastReadLater);
+}
+
+// The dialog reads no backup once it is done, however it ended, although its object lives on and the event loop
+// runs (as it may in the window before the dialog is destroyed: a lock wait, a box).
+TEST_F(Backups, noBackupIsReadOnceTheDialogIsDone) {
+    // Enough that they are not all read by the time the dialog has the focus and is done.
+    const int count = 40 * RestoreDialog::kBatch;
+    for (int i = 0; i < count; ++i)
+        writeFile(slotPath(folder, backupFileName(u"03"_s, BackupStamp{2020, 1, 1, 0, i / 60, i % 60, 0})), older);
+    const struct {
+        const char* how;
+        std::function<void(QDialog&)> end;
+    } cases[] = {
+        {"cancelled", [](QDialog& d) { QTest::keyClick(d.findChild<QListView*>(u"backupListbox"_s), Qt::Key_Escape); }},
+        {"closed", [](QDialog& d) { d.close(); }},
+        {"chosen", [](QDialog& d) { QTest::keyClick(d.findChild<QListView*>(u"backupListbox"_s), Qt::Key_Return); }},
+    };
+    for (const auto& c : cases) {
+        int readWhenDone = -1, readLater = -1;
+        dialogs.modalScript = [&](QDialog& d) {
+            auto& dialog = static_cast<RestoreDialog&>(d);
+            c.end(d);
+            ASSERT_FALSE(d.isVisible());
+            readWhenDone = dialog.readSoFar();
+            // More rounds of the event loop than there are batches left to read.
+            for (int round = 0; round < 2 * count / RestoreDialog::kBatch; ++round)
+                QCoreApplication::processEvents();
+            readLater = dialog.readSoFar();
+        };
+        child<QPushButton>("nameRestoreBackupBtn")->click();
+        EXPECT_LT(readWhenDone, count) << c.how << ": every backup was read before the dialog was done";
+        EXPECT_EQ(readLater, readWhenDone) << c.how;
+    }
+    EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), older) << "the chosen backup was restored";
 }
 
 TEST_F(Backups, restoringKeepsTheCurrentFileAsANewBackupAndTheChosenOneInPlace) {
@@ -152,11 +190,11 @@ TEST_F(Backups, backupOfAnotherXnameIsShownAsNotRestorable) {
 TEST_F(Backups, keyboardAloneChoosesAndRestores) {
     writeFile(slotPath(folder, u"03_2025-06-01 10-00-00.bak"_s), presetBytes("OTHER", "", 7)); // newest, not restorable
     dialogs.modalScript = [](QDialog& d) {
-        auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
+        auto* list = d.findChild<QListView*>(u"backupListbox"_s);
         EXPECT_EQ(QApplication::focusWidget(), list);
-        EXPECT_EQ(list->currentRow(), 1) << "the newest backup that can be restored";
+        EXPECT_EQ(list->currentIndex().row(), 1) << "the newest backup that can be restored";
         QTest::keyClick(list, Qt::Key_Down);
-        EXPECT_EQ(list->currentRow(), 2);
+        EXPECT_EQ(list->currentIndex().row(), 2);
         QTest::keyClick(list, Qt::Key_Return);
     };
     press(Qt::Key_B, Qt::ControlModifier);
@@ -165,7 +203,7 @@ TEST_F(Backups, keyboardAloneChoosesAndRestores) {
 
 TEST_F(Backups, escapeCancels) {
     dialogs.modalScript = [](QDialog& d) {
-        QTest::keyClick(d.findChild<QListWidget*>(u"backupListbox"_s), Qt::Key_Escape);
+        QTest::keyClick(d.findChild<QListView*>(u"backupListbox"_s), Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
     };
     press(Qt::Key_B, Qt::ControlModifier);
@@ -177,8 +215,7 @@ TEST_F(Backups, escapeCancels) {
 TEST_F(Backups, linesThatCannotBeChosenAreAnnouncedAsDisabled) {
     QDir().mkdir(slotPath(folder, u"03_2025-01-01 10-00-00.bak"_s));
     dialogs.modalScript = [](QDialog& d) {
-        QAccessibleInterface* list =
-            QAccessible::queryAccessibleInterface(d.findChild<QListWidget*>(u"backupListbox"_s));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(d.findChild<QListView*>(u"backupListbox"_s));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->childCount(), 3);
         EXPECT_EQ(list->role(), QAccessible::List);

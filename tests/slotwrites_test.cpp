@@ -271,10 +271,10 @@ TEST_F(Operations, slotThatLostItsFileCanBeRestoredFromItsBackups) {
     EXPECT_EQ(a.state.lines()[5], u"05 - (empty)"_s);
     EXPECT_FALSE(a.state.editorEnabled());
     ASSERT_TRUE(a.state.restoreEnabled());
-    auto choices = RestoreChoices::list(a.profile, 5);
+    auto choices = RestoreChoices::list(a.profile, a.registry, 5);
     ASSERT_TRUE(choices && choices->size() == 1);
     choices.value().readMore(10);
-    EXPECT_TRUE(choices->at(0).notRestorable.isEmpty());
+    EXPECT_TRUE(choices->notRestorable(0).isEmpty());
     const auto out = a.restore(choices->pathOf(0));
     expectNoErrors(out);
     EXPECT_EQ(readFile(slot(u"05.bin"_s)), presetBytes("GTI", "kept", 5));
@@ -287,12 +287,12 @@ TEST_F(Operations, backupOfAnotherXnameIsNotOfferedForRestore) {
     put(u"03_2024-01-01 10-00-00.bak"_s, presetBytes("OTHER", "x", 6));
     put(u"03_2024-01-02 10-00-00.bak"_s, presetBytes("GTI", "y", 7));
     openAndSelect(a, folder, 3);
-    auto choices = RestoreChoices::list(a.profile, 3);
+    auto choices = RestoreChoices::list(a.profile, a.registry, 3);
     ASSERT_TRUE(choices && choices->size() == 2);
     EXPECT_EQ(choices.value().readMore(10), 0);
     EXPECT_EQ(choices->readSoFar(), 2);
-    EXPECT_TRUE(choices->at(0).notRestorable.isEmpty()); // the newest
-    EXPECT_EQ(choices->at(1).notRestorable, u"XNAME OTHER, not the slot's GTI"_s);
+    EXPECT_TRUE(choices->notRestorable(0).isEmpty()); // the newest
+    EXPECT_EQ(choices->notRestorable(1), u"XNAME OTHER, not the slot's GTI"_s);
 }
 
 TEST_F(Operations, slotOperationWaitsForTheLockAndWritesNothingWithout) {

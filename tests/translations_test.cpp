@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -302,9 +302,9 @@ class LocalDates : public WindowTest {
         const SpeakingLanguage speaking(language);
         QStringList lines;
         dialogs.modalScript = [&lines](QDialog& d) {
-            auto* list = d.findChild<QListWidget*>(u"backupListbox"_s);
-            for (int i = 0; i < list->count(); ++i)
-                lines.append(list->item(i)->text());
+            const QAbstractItemModel* backups = d.findChild<QListView*>(u"backupListbox"_s)->model();
+            for (int i = 0; i < backups->rowCount(); ++i)
+                lines.append(backups->index(i, 0).data().toString());
         };
         window->restoreBackup();
         return lines;

@@ -287,10 +287,6 @@ Názvy vašich presetů a naposledy použité složky proto uchovává ve vaší
         <translation>Importovat preset</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>Slot %1 zatím nemá žádné zálohy. „Importovat slot“ uchová nahrazovaný preset jako zálohu vedle souboru slotu; tyto zálohy se zobrazují zde.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Otevřete serializovaný preset</translation>
     </message>
@@ -521,12 +517,9 @@ Vyberte jinou složku.</translation>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, slot má %2</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>Obnovit slot %1 ze zálohy</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>Slot %1 zatím nemá žádné zálohy. „Importovat slot“ uchová nahrazovaný preset jako zálohu vedle souboru slotu; tyto zálohy se zobrazují zde.</translation>
     </message>
     <message>
         <source>%1   being read...</source>
@@ -543,6 +536,13 @@ Vyberte jinou složku.</translation>
     <message>
         <source>cannot be restored: %1</source>
         <translation>nelze obnovit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>Obnovit slot %1 ze zálohy</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>

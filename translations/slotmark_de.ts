@@ -237,10 +237,6 @@ Ihre Preset-Namen und die zuletzt verwendeten Ordner speichert es stattdessen in
         <translation>Preset importieren</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>Slot %1 hat noch keine Sicherungen. „Slot importieren“ bewahrt das ersetzte Preset als Sicherung neben der Slot-Datei auf; diese Sicherungen werden hier aufgeführt.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Serialisiertes Preset öffnen</translation>
     </message>
@@ -520,12 +516,9 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, der Slot hat %2</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>Slot %1 aus einer Sicherung wiederherstellen</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>Slot %1 hat noch keine Sicherungen. „Slot importieren“ bewahrt das ersetzte Preset als Sicherung neben der Slot-Datei auf; diese Sicherungen werden hier aufgeführt.</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
@@ -540,12 +533,19 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <translation>kann nicht wiederhergestellt werden: %1</translation>
     </message>
     <message>
-        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation>Wählen Sie das Preset, das wieder in Slot %1 kommen soll. Die aktuelle Datei des Slots wird zuerst als neue Sicherung aufbewahrt; die gewählte Sicherung bleibt, wo sie ist.</translation>
-    </message>
-    <message>
         <source>%1   being read...</source>
         <translation>%1   wird gelesen...</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>Slot %1 aus einer Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
+        <translation>Wählen Sie das Preset, das wieder in Slot %1 kommen soll. Die aktuelle Datei des Slots wird zuerst als neue Sicherung aufbewahrt; die gewählte Sicherung bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>

@@ -237,10 +237,6 @@ En su lugar, guarda los nombres de sus preajustes y las últimas carpetas usadas
         <translation>Importar preajuste</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>La ranura %1 aún no tiene copias de seguridad. «Importar ranura» guarda el preajuste que reemplaza como copia de seguridad junto al archivo de la ranura; esas copias de seguridad se muestran aquí.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Abrir el preajuste serializado</translation>
     </message>
@@ -520,12 +516,9 @@ Por favor, seleccione otra carpeta.</translation>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, no el %2 de la ranura</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>Restaurar la ranura %1 desde una copia de seguridad</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>La ranura %1 aún no tiene copias de seguridad. «Importar ranura» guarda el preajuste que reemplaza como copia de seguridad junto al archivo de la ranura; esas copias de seguridad se muestran aquí.</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
@@ -540,12 +533,19 @@ Por favor, seleccione otra carpeta.</translation>
         <translation>no se puede restaurar: %1</translation>
     </message>
     <message>
-        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation>Elija el preajuste que desea devolver a la ranura %1. Primero, el archivo actual de la ranura se conserva como una nueva copia de seguridad; la copia de seguridad elegida se queda donde está.</translation>
-    </message>
-    <message>
         <source>%1   being read...</source>
         <translation>%1   leyendo...</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>Restaurar la ranura %1 desde una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
+        <translation>Elija el preajuste que desea devolver a la ranura %1. Primero, el archivo actual de la ranura se conserva como una nueva copia de seguridad; la copia de seguridad elegida se queda donde está.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>

@@ -237,10 +237,6 @@ Il conserve donc vos noms de préréglages et les derniers dossiers utilisés da
         <translation>Importer un préréglage</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>L&apos;emplacement %1 n&apos;a encore aucune copie de sauvegarde. «&#xa0;Importer l&apos;emplacement&#xa0;» conserve le préréglage qu&apos;il remplace comme copie de sauvegarde à côté du fichier de l&apos;emplacement&#xa0;; ces copies sont listées ici.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Ouvrir le préréglage sérialisé</translation>
     </message>
@@ -520,12 +516,9 @@ Veuillez sélectionner un autre dossier.</translation>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, alors que l&apos;emplacement a %2</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>Restaurer l&apos;emplacement %1 depuis une copie de sauvegarde</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>L&apos;emplacement %1 n&apos;a encore aucune copie de sauvegarde. «&#xa0;Importer l&apos;emplacement&#xa0;» conserve le préréglage qu&apos;il remplace comme copie de sauvegarde à côté du fichier de l&apos;emplacement&#xa0;; ces copies sont listées ici.</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
@@ -540,12 +533,19 @@ Veuillez sélectionner un autre dossier.</translation>
         <translation>ne peut pas être restaurée&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation>Choisissez le préréglage à remettre dans l&apos;emplacement %1. Le fichier actuel de l&apos;emplacement est d&apos;abord conservé comme nouvelle copie de sauvegarde&#xa0;; la copie choisie reste où elle est.</translation>
-    </message>
-    <message>
         <source>%1   being read...</source>
         <translation>%1   lecture en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>Restaurer l&apos;emplacement %1 depuis une copie de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
+        <translation>Choisissez le préréglage à remettre dans l&apos;emplacement %1. Le fichier actuel de l&apos;emplacement est d&apos;abord conservé comme nouvelle copie de sauvegarde&#xa0;; la copie choisie reste où elle est.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>

@@ -285,10 +285,6 @@ Ezért a presetneveket és a legutóbb használt mappákat az Ön saját adatmap
         <translation>Preset importálása</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>A(z) %1. slotnak még nincs biztonsági mentése. A „Slot importálása” a lecserélt presetet biztonsági mentésként a slotfájl mellett őrzi meg; ezek a mentések jelennek meg itt.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Szerializált preset megnyitása</translation>
     </message>
@@ -519,12 +515,9 @@ Válasszon másik mappát.</translation>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME: %1, a slotban: %2</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>A(z) %1. slot visszaállítása biztonsági mentésből</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>A(z) %1. slotnak még nincs biztonsági mentése. A „Slot importálása” a lecserélt presetet biztonsági mentésként a slotfájl mellett őrzi meg; ezek a mentések jelennek meg itt.</translation>
     </message>
     <message>
         <source>%1   being read...</source>
@@ -541,6 +534,13 @@ Válasszon másik mappát.</translation>
     <message>
         <source>cannot be restored: %1</source>
         <translation>nem állítható vissza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>A(z) %1. slot visszaállítása biztonsági mentésből</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>

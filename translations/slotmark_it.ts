@@ -286,10 +286,6 @@ Per questo conserva i nomi dei tuoi preset e le ultime cartelle usate nella tua 
         <translation>Importa preset</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>Lo slot %1 non ha ancora backup. «Importa slot» conserva il preset che sostituisce come backup accanto al file dello slot; quei backup sono elencati qui.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Apri il tuo preset serializzato</translation>
     </message>
@@ -520,12 +516,9 @@ Seleziona un&apos;altra cartella.</translation>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, mentre lo slot ha %2</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>Ripristina lo slot %1 da un backup</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>Lo slot %1 non ha ancora backup. «Importa slot» conserva il preset che sostituisce come backup accanto al file dello slot; quei backup sono elencati qui.</translation>
     </message>
     <message>
         <source>%1   being read...</source>
@@ -542,6 +535,13 @@ Seleziona un&apos;altra cartella.</translation>
     <message>
         <source>cannot be restored: %1</source>
         <translation>non si può ripristinare: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>Ripristina lo slot %1 da un backup</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>

@@ -238,10 +238,6 @@ Dlatego nazwy presetów i ostatnio używane foldery przechowuje w Twoim folderze
         <translation>Importuj preset</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>Slot %1 nie ma jeszcze kopii zapasowych. „Importuj slot” zachowuje zastępowany preset jako kopię zapasową obok pliku slotu; tutaj wyświetlane są te kopie zapasowe.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Otwórz serializowany preset</translation>
     </message>
@@ -521,12 +517,9 @@ Wybierz inny folder.</translation>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, a slot ma %2</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>Przywróć slot %1 z kopii zapasowej</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>Slot %1 nie ma jeszcze kopii zapasowych. „Importuj slot” zachowuje zastępowany preset jako kopię zapasową obok pliku slotu; tutaj wyświetlane są te kopie zapasowe.</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
@@ -541,12 +534,19 @@ Wybierz inny folder.</translation>
         <translation>nie można przywrócić: %1</translation>
     </message>
     <message>
-        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation>Wybierz preset, który ma wrócić do slotu %1. Bieżący plik slotu zostanie najpierw zachowany jako nowa kopia zapasowa; wybrana kopia zapasowa pozostanie na swoim miejscu.</translation>
-    </message>
-    <message>
         <source>%1   being read...</source>
         <translation>%1   trwa odczyt...</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>Przywróć slot %1 z kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
+        <translation>Wybierz preset, który ma wrócić do slotu %1. Bieżący plik slotu zostanie najpierw zachowany jako nowa kopia zapasowa; wybrana kopia zapasowa pozostanie na swoim miejscu.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>

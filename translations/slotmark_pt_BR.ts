@@ -237,10 +237,6 @@ Em vez disso, ele guarda os nomes das suas predefinições e as últimas pastas 
         <translation>Importar predefinição</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>O slot %1 ainda não tem backups. “Importar slot” guarda a predefinição que substitui como backup ao lado do arquivo do slot; esses backups são listados aqui.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Abrir predefinição serializada</translation>
     </message>
@@ -520,12 +516,9 @@ Por favor, selecione outra pasta.</translation>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, e não o %2 do slot</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>Restaurar o slot %1 a partir de um backup</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>O slot %1 ainda não tem backups. “Importar slot” guarda a predefinição que substitui como backup ao lado do arquivo do slot; esses backups são listados aqui.</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
@@ -540,12 +533,19 @@ Por favor, selecione outra pasta.</translation>
         <translation>não pode ser restaurado: %1</translation>
     </message>
     <message>
-        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation>Escolha a predefinição a ser colocada de volta no slot %1. Antes, o arquivo atual do slot é guardado como um novo backup; o backup escolhido continua onde está.</translation>
-    </message>
-    <message>
         <source>%1   being read...</source>
         <translation>%1   lendo...</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>Restaurar o slot %1 a partir de um backup</translation>
+    </message>
+    <message>
+        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
+        <translation>Escolha a predefinição a ser colocada de volta no slot %1. Antes, o arquivo atual do slot é guardado como um novo backup; o backup escolhido continua onde está.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>

@@ -238,10 +238,6 @@ It keeps your preset names and the last folders used in your own data folder ins
         <translation>Импортировать пресет</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>У слота %1 пока нет резервных копий. «Импортировать слот» сохраняет заменяемый пресет как резервную копию рядом с файлом слота; здесь показываются эти резервные копии.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Открыть сериализованный пресет</translation>
     </message>
@@ -521,12 +517,9 @@ Please select another folder.</source>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, а у слота %2</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>Восстановить слот %1 из резервной копии</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>У слота %1 пока нет резервных копий. «Импортировать слот» сохраняет заменяемый пресет как резервную копию рядом с файлом слота; здесь показываются эти резервные копии.</translation>
     </message>
     <message>
         <source>%1   unreadable: %2</source>
@@ -541,12 +534,19 @@ Please select another folder.</source>
         <translation>нельзя восстановить: %1</translation>
     </message>
     <message>
-        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
-        <translation>Выберите пресет, который нужно вернуть в слот %1. Сначала текущий файл слота сохраняется как новая резервная копия; выбранная резервная копия остаётся на месте.</translation>
-    </message>
-    <message>
         <source>%1   being read...</source>
         <translation>%1   читается...</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>Восстановить слот %1 из резервной копии</translation>
+    </message>
+    <message>
+        <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>
+        <translation>Выберите пресет, который нужно вернуть в слот %1. Сначала текущий файл слота сохраняется как новая резервная копия; выбранная резервная копия остаётся на месте.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>

@@ -285,10 +285,6 @@ Bu yüzden ön ayar adlarınızı ve son kullanılan klasörleri kendi veri klas
         <translation>Ön ayarı içe aktar</translation>
     </message>
     <message>
-        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
-        <translation>%1 numaralı slotun henüz yedeği yok. “Slotu içe aktar”, yerine koyduğu ön ayarı slot dosyasının yanında yedek olarak saklar; bu yedekler burada listelenir.</translation>
-    </message>
-    <message>
         <source>Open your serialized preset</source>
         <translation>Serileştirilmiş ön ayarınızı açın</translation>
     </message>
@@ -519,12 +515,9 @@ Lütfen başka bir klasör seçin.</translation>
         <source>XNAME %1, not the slot&apos;s %2</source>
         <translation>XNAME %1, slotunki ise %2</translation>
     </message>
-</context>
-<context>
-    <name>RestoreDialog</name>
     <message>
-        <source>Restore slot %1 from a backup</source>
-        <translation>%1 numaralı slotu bir yedekten geri yükle</translation>
+        <source>Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup beside the slot file; those backups are listed here.</source>
+        <translation>%1 numaralı slotun henüz yedeği yok. “Slotu içe aktar”, yerine koyduğu ön ayarı slot dosyasının yanında yedek olarak saklar; bu yedekler burada listelenir.</translation>
     </message>
     <message>
         <source>%1   being read...</source>
@@ -541,6 +534,13 @@ Lütfen başka bir klasör seçin.</translation>
     <message>
         <source>cannot be restored: %1</source>
         <translation>geri yüklenemez: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore slot %1 from a backup</source>
+        <translation>%1 numaralı slotu bir yedekten geri yükle</translation>
     </message>
     <message>
         <source>Choose the preset to put back into slot %1. The slot&apos;s current file is kept as a new backup first; the chosen backup stays where it is.</source>

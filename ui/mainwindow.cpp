@@ -621,24 +621,18 @@ void MainWindow::restoreBackup() {
     if (busy())
         return;
     const auto run = running();
-    auto backups = RestoreChoices::list(m_state.profile().state(), listed->slot);
+    auto backups = RestoreChoices::list(m_state.profile().state(), m_state.profile().registry(), listed->slot);
     if (!backups) {
         showError(backups.error());
         return;
     }
-    if (backups->empty()) {
-        m_dialogs.information(this, RestoreDialog::titleFor(listed->slot),
-                              tr("Slot %1 has no backups yet. Import slot keeps the preset it replaces as a backup "
-                                 "beside the slot file; those backups are listed here.")
-                                  .arg(listed->slot));
+    if (const auto none = backups->noneYet()) {
+        m_dialogs.information(this, RestoreDialog::titleFor(listed->slot), *none);
         return;
     }
     QString chosen;
     {
-        const PresetRegistry& registry = m_state.profile().registry();
-        RestoreDialog dialog(
-            listed->slot, std::move(backups.value()),
-            [&registry](QByteArrayView head) { return presetName(registry, head); }, this);
+        RestoreDialog dialog(listed->slot, std::move(backups.value()), this);
         m_dialogs.runModal(dialog);
         if (dialog.result() == QDialog::Accepted)
             chosen = dialog.chosenPath();

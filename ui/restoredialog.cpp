@@ -1,8 +1,8 @@
 #include "ui/restoredialog.h"
 
-#include "formats/slotpresetfile.h"
 #include "ui/textlocale.h"
 
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialogButtonBox>
@@ -11,20 +11,47 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+// The lines of the dialog, one per backup: each made when the list asks for it (to draw it, or to read it out).
+class BackupLines final : public QAbstractListModel {
+  public:
+    BackupLines(RestoreDialog* dialog, const RestoreChoices& backups)
+        : QAbstractListModel(dialog), m_dialog(*dialog), m_backups(backups) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_backups.size(); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        // A line too long for the list is shown whole when the pointer rests on it.
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+            return {};
+        return m_dialog.lineText(index.row());
+    }
+    // A line can be chosen once its backup is read and can be restored.
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid() || !m_backups.canRestore(index.row()))
+            return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    }
+    // Rows first .. last changed.
+    void changed(int first, int last) { emit dataChanged(index(first), index(last)); }
+
+  private:
+    const RestoreDialog& m_dialog;
+    const RestoreChoices& m_backups;
+};
 
 namespace {
 
 // One line of a BackupList, as assistive tools see it.
 class BackupLineAccessible final : public QAccessibleInterface {
   public:
-    BackupLineAccessible(QListWidget* list, int row) : m_list(list), m_row(row) {}
+    BackupLineAccessible(QListView* list, int row) : m_list(list), m_row(row) {}
 
-    bool isValid() const override { return m_list && m_row < m_list->count(); }
+    bool isValid() const override { return m_list && m_row < m_list->model()->rowCount(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_list.data()); }
@@ -36,48 +63,47 @@ class BackupLineAccessible final : public QAccessibleInterface {
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override {
-        const QListWidgetItem* line = item();
-        return line && kind == QAccessible::Name ? line->text() : QString();
+        return isValid() && kind == QAccessible::Name ? line().data().toString() : QString();
     }
     QRect rect() const override {
-        const QListWidgetItem* line = item();
-        if (!line)
+        if (!isValid())
             return {};
-        const QRect inViewport = m_list->visualItemRect(line);
+        const QRect inViewport = m_list->visualRect(line());
         return QRect(m_list->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
     }
     QAccessible::State state() const override {
         QAccessible::State state;
-        const QListWidgetItem* line = item();
-        if (!line)
+        if (!isValid())
             return state;
-        if (!(line->flags() & Qt::ItemIsEnabled) || !m_list->isEnabled())
+        const QModelIndex index = line();
+        const Qt::ItemFlags flags = index.flags();
+        if (!(flags & Qt::ItemIsEnabled) || !m_list->isEnabled())
             state.disabled = true;
-        if (line->flags() & Qt::ItemIsSelectable) {
+        if (flags & Qt::ItemIsSelectable) {
             state.selectable = true;
             state.focusable = true;
         }
-        state.selected = line->isSelected();
-        state.focused = m_list->currentItem() == line && m_list->hasFocus();
-        state.invisible = !m_list->viewport()->rect().intersects(m_list->visualItemRect(line));
+        state.selected = m_list->selectionModel()->isSelected(index);
+        state.focused = m_list->currentIndex() == index && m_list->hasFocus();
+        state.invisible = !m_list->viewport()->rect().intersects(m_list->visualRect(index));
         return state;
     }
 
   private:
-    QListWidgetItem* item() const { return isValid() ? m_list->item(m_row) : nullptr; }
-    QPointer<QListWidget> m_list;
+    QModelIndex line() const { return m_list->model()->index(m_row, 0); }
+    QPointer<QListView> m_list;
     int m_row;
 };
 
 class BackupListAccessible final : public QAccessibleWidget {
   public:
-    explicit BackupListAccessible(QListWidget* list) : QAccessibleWidget(list, QAccessible::List) {}
+    explicit BackupListAccessible(QListView* list) : QAccessibleWidget(list, QAccessible::List) {}
     ~BackupListAccessible() override {
         for (QAccessible::Id id : std::as_const(m_lines))
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return list()->count(); }
+    int childCount() const override { return list()->model()->rowCount(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
@@ -95,38 +121,13 @@ class BackupListAccessible final : public QAccessibleWidget {
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = list()->viewport()->mapFromGlobal(QPoint(x, y));
-        const QListWidgetItem* line = list()->itemAt(at);
-        return line ? child(list()->row(line)) : nullptr;
+        const QModelIndex line = list()->indexAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return line.isValid() ? child(line.row()) : nullptr;
     }
 
   private:
-    QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
+    QListView* list() const { return static_cast<QListView*>(widget()); }
     mutable QHash<int, QAccessible::Id> m_lines;
-};
-
-// A line whose text is made when it is first asked for (to be drawn, or read).
-class BackupLine final : public QListWidgetItem {
-  public:
-    BackupLine(const RestoreDialog* dialog, int row) : m_dialog(dialog), m_row(row) {}
-    QVariant data(int role) const override {
-        // A line too long for the list is shown whole when the pointer rests on it.
-        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-            return QListWidgetItem::data(role);
-        if (m_text.isNull())
-            m_text = m_dialog->lineText(m_row);
-        return m_text;
-    }
-    // The backup was read: the line says what it holds, and can be chosen when it can be restored.
-    void showRead(bool choosable) {
-        m_text = QString();
-        setFlags(choosable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
-    }
-
-  private:
-    const RestoreDialog* m_dialog;
-    int m_row;
-    mutable QString m_text;
 };
 
 QAccessibleInterface* backupListAccessible(const QString&, QObject* object) {
@@ -137,7 +138,7 @@ QAccessibleInterface* backupListAccessible(const QString&, QObject* object) {
 
 } // namespace
 
-BackupList::BackupList(QWidget* parent) : QListWidget(parent) {
+BackupList::BackupList(QWidget* parent) : QListView(parent) {
     static const bool installed = (QAccessible::installFactory(backupListAccessible), true);
     Q_UNUSED(installed);
     setObjectName(u"backupListbox"_s);
@@ -146,24 +147,23 @@ BackupList::BackupList(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
 }
 
+std::pair<int, int> BackupList::shownRows() const {
+    const QRect shown = viewport()->rect();
+    const QModelIndex first = indexAt(shown.topLeft());
+    if (!first.isValid())
+        return {0, -1};
+    const QModelIndex last = indexAt(shown.bottomLeft());
+    return {first.row(), last.isValid() ? last.row() : model()->rowCount() - 1};
+}
+
 QString RestoreDialog::titleFor(int slotNumber) {
     return tr("Restore slot %1 from a backup").arg(slotNumber);
 }
 
 QString RestoreDialog::lineText(int row) const {
-    const BackupChoice& choice = m_backups.at(row);
-    const SlotBackup& backup = choice.backup;
-    const QString when = whenText(backup.when);
-    if (!backup.read)
-        return tr("%1   being read...").arg(when);
-    if (!backup.head)
-        return tr("%1   unreadable: %2").arg(when, QString(backup.unreadable).replace(u'\n', u' '));
-    QString text = tr("%1   %2 (%3)   %4 bytes")
-                       .arg(when, slotfile::readXname(*backup.head), m_presetName(*backup.head),
-                            m_locale ? m_locale->toString(backup.size) : QString::number(backup.size));
-    if (!choice.notRestorable.isEmpty())
-        text += u"   "_s + tr("cannot be restored: %1").arg(choice.notRestorable);
-    return text;
+    const qint64 size = m_backups.sizeOf(row);
+    return m_backups.lineText(row, whenText(m_backups.backup(row).when),
+                              m_locale ? m_locale->toString(size) : QString::number(size));
 }
 
 QString RestoreDialog::whenText(const BackupStamp& when) const {
@@ -173,9 +173,8 @@ QString RestoreDialog::whenText(const BackupStamp& when) const {
                                 QTime(when.hour, when.minute, when.second), when.microseconds);
 }
 
-RestoreDialog::RestoreDialog(int slotNumber, RestoreChoices backups, PresetName presetName, QWidget* parent)
-    : QDialog(parent), m_backups(std::move(backups)), m_presetName(std::move(presetName)),
-      m_locale(TextLocale::current()) {
+RestoreDialog::RestoreDialog(int slotNumber, RestoreChoices backups, QWidget* parent)
+    : QDialog(parent), m_backups(std::move(backups)), m_locale(TextLocale::current()) {
     setObjectName(u"restoreDialog"_s);
     setWindowTitle(titleFor(slotNumber));
     setWindowModality(Qt::ApplicationModal);
@@ -189,13 +188,10 @@ RestoreDialog::RestoreDialog(int slotNumber, RestoreChoices backups, PresetName 
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    m_list = new BackupList(this);
     // Every line at once, each waiting (greyed) until its backup is read.
-    for (int row = 0; row < m_backups.size(); ++row) {
-        auto* item = new BackupLine(this, row);
-        item->setFlags(Qt::NoItemFlags);
-        m_list->addItem(item);
-    }
+    m_lines = new BackupLines(this, m_backups);
+    m_list = new BackupList(this);
+    m_list->setModel(m_lines);
     layout->addWidget(m_list);
     m_list->installEventFilter(this);
 
@@ -207,13 +203,18 @@ RestoreDialog::RestoreDialog(int slotNumber, RestoreChoices backups, PresetName 
     cancel->setObjectName(u"cancelBtn"_s);
     layout->addWidget(buttons);
 
-    connect(m_list, &QListWidget::itemSelectionChanged, this,
-            [this] { m_restore->setEnabled(!m_list->selectedItems().isEmpty()); });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &RestoreDialog::choose);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_restore->setEnabled(m_list->selectionModel()->hasSelection()); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_placingStart)
+            m_userMoved = true;
+    });
+    connect(m_list, &QListView::doubleClicked, this, &RestoreDialog::choose);
     connect(m_restore, &QPushButton::clicked, this, &RestoreDialog::choose);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] { m_userMoved = true; });
-    // The newest backups before the dialog shows, the rest while it is open.
+    m_reading.setInterval(0);
+    connect(&m_reading, &QTimer::timeout, this, &RestoreDialog::readBatch);
+    // The newest backups before the dialog shows, the rest while it is shown.
     readBatch();
     // Small enough for any screen, large enough that the hint is read whole and the lines are mostly seen.
     setMinimumSize(QSize(520, 300).expandedTo(minimumSizeHint()));
@@ -222,23 +223,37 @@ RestoreDialog::RestoreDialog(int slotNumber, RestoreChoices backups, PresetName 
 
 void RestoreDialog::readBatch() {
     const int first = m_backups.readMore(kBatch);
-    for (int row = first; row < m_backups.readSoFar(); ++row) {
-        const bool choosable = m_backups.at(row).notRestorable.isEmpty();
-        static_cast<BackupLine*>(m_list->item(row))->showRead(choosable);
-        // The newest backup that can be restored is where the keyboard starts, unless the user has moved on.
-        if (choosable && !m_userMoved && m_list->currentRow() < 0) {
-            const QSignalBlocker blocker(m_list);
-            m_list->setCurrentRow(row);
-            m_restore->setEnabled(true);
+    const int end = m_backups.readSoFar();
+    if (allRead())
+        m_reading.stop();
+    // The newest backup that can be restored is where the keyboard starts, unless the user has moved on.
+    if (!m_userMoved && !m_list->currentIndex().isValid()) {
+        for (int row = first; row < end; ++row) {
+            if (m_backups.canRestore(row)) {
+                m_placingStart = true;
+                m_list->setCurrentIndex(m_lines->index(row));
+                m_placingStart = false;
+                break;
+            }
         }
     }
-    if (!allRead())
-        QTimer::singleShot(0, this, &RestoreDialog::readBatch);
+    // Lines the list does not show are made when they are shown: only a shown line is drawn again.
+    const auto [shownFirst, shownLast] = m_list->shownRows();
+    const int changedFirst = std::max(first, shownFirst), changedLast = std::min(end - 1, shownLast);
+    if (changedFirst <= changedLast)
+        m_lines->changed(changedFirst, changedLast);
 }
 
 void RestoreDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     m_list->setFocus(Qt::ActiveWindowFocusReason);
+    if (!allRead())
+        m_reading.start();
+}
+
+void RestoreDialog::hideEvent(QHideEvent* event) {
+    m_reading.stop();
+    QDialog::hideEvent(event);
 }
 
 bool RestoreDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -253,10 +268,9 @@ bool RestoreDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RestoreDialog::choose() {
-    const int row = m_list->currentRow();
-    if (row < 0 || row >= m_backups.readSoFar() || !m_backups.at(row).notRestorable.isEmpty() ||
-        !m_list->currentItem()->isSelected())
+    const QModelIndex current = m_list->currentIndex();
+    if (!current.isValid() || !m_backups.canRestore(current.row()) || !m_list->selectionModel()->isSelected(current))
         return;
-    m_chosen = m_backups.pathOf(row);
+    m_chosen = m_backups.pathOf(current.row());
     accept();
 }

@@ -2,14 +2,13 @@
 
 #include "base/folderlisting.h"
 #include "formats/slotpresetfile.h"
-#include "slots/listing/headreader.h"
 
 #include <algorithm>
 
 Result<std::vector<SlotBackup>> listSlotBackups(const QString& folder, const QString& label) {
     using R = Result<std::vector<SlotBackup>>;
     const QString presets = presetsFolder(folder);
-    const auto entries = listFolder(presets);
+    auto entries = listFolder(presets);
     if (!entries)
         return R::failure(entries.error());
     // Sorted as small keys, then moved once into their places: a folder may hold a hundred thousand of them.
@@ -24,21 +23,10 @@ Result<std::vector<SlotBackup>> listSlotBackups(const QString& folder, const QSt
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return b.when < a.when; });
     std::vector<SlotBackup> backups(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
-        const FolderEntry& entry = (*entries)[found[i].entry];
-        backups[i].fileName = entry.name;
+        FolderEntry& entry = entries.value()[found[i].entry];
+        backups[i].fileName = std::move(entry.name);
         backups[i].kind = entry.kind;
         backups[i].when = found[i].when;
     }
     return R::success(std::move(backups));
-}
-
-void readBackupHead(HeadReader& reader, SlotBackup& backup) {
-    backup.read = true;
-    const auto head = reader.read(backup.fileName, backup.kind, true);
-    if (head) {
-        backup.size = head->fileSize;
-        backup.head = head->bytes.toByteArray();
-    } else {
-        backup.unreadable = head.error();
-    }
 }

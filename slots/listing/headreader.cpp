@@ -49,10 +49,12 @@ Result<HeadReader::Head> HeadReader::read(const QString& name, EntryKind kind, b
 #ifdef Q_OS_UNIX
     if (m_folderHandle < 0)
         return R::failure(systemErrorText(ENOENT));
-    const QByteArray encoded = QFile::encodeName(name);
+    m_name.resize(m_toSystem.requiredSpace(name.size()) + 1);
+    *m_toSystem.appendToBuffer(m_name.data(), name) = '\0';
+    const char* encoded = m_name.constData();
     if (kind == EntryKind::Symlink || kind == EntryKind::Unknown) {
         struct stat info {};
-        if (::fstatat(m_folderHandle, encoded.constData(), &info, 0) != 0)
+        if (::fstatat(m_folderHandle, encoded, &info, 0) != 0)
             return R::failure(systemErrorText(errno));
         kind = S_ISREG(info.st_mode)   ? EntryKind::Regular
                : S_ISDIR(info.st_mode) ? EntryKind::Directory
@@ -63,7 +65,7 @@ Result<HeadReader::Head> HeadReader::read(const QString& name, EntryKind kind, b
     if (kind != EntryKind::Regular)
         return R::failure(HeadReaderText::notRegular());
     // Non-blocking: should the entry have become a pipe since it was listed, the open and the read still return.
-    const int fd = ::openat(m_folderHandle, encoded.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::openat(m_folderHandle, encoded, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return R::failure(systemErrorText(errno));
     // Asked for the size, one read takes up to a page: a file shorter than that (every preset) ends within it and

@@ -5,11 +5,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 
 // Reads the first bytes of many small files of one folder one after another as cheaply as the system allows:
-// one open, one read, one close per file, into one reused buffer. Only regular files are read; a pipe, a device,
-// a socket or a folder is refused without waiting on it, so a strange entry named like a slot file cannot stop
-// the program.
+// one open, one read, one close per file, into one reused buffer (and each name spelled for the system into
+// another). Only regular files are read; a pipe, a device, a socket or a folder is refused without waiting on it,
+// so a strange entry named like a slot file cannot stop the program.
 class HeadReader {
   public:
     HeadReader(const QString& folder, qsizetype size);
@@ -32,4 +33,6 @@ class HeadReader {
     qsizetype m_size;
     QByteArray m_buffer;
     int m_folderHandle = -1;
+    QStringEncoder m_toSystem{QStringEncoder::System, QStringEncoder::Flag::Stateless}; // as QFile::encodeName
+    QByteArray m_name; // the name being read, as the system spells it
 };

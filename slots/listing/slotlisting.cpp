@@ -1,5 +1,7 @@
 #include "slots/listing/slotlisting.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QString SlotListing::scan(const QString& profileFolder, std::vector<Slot>& table) {
@@ -7,9 +9,13 @@ QString SlotListing::scan(const QString& profileFolder, std::vector<Slot>& table
     table = std::move(scanned.table);
     m_index = std::move(scanned.index);
     m_unreadable.clear();
-    for (size_t number = 0; number < table.size(); ++number)
+    m_holders.clear();
+    m_heldBy.assign(table.size(), QString());
+    for (size_t number = 0; number < table.size(); ++number) {
         if (!table[number].unreadable.isEmpty())
             m_unreadable.insert(static_cast<int>(number));
+        indexHolder(static_cast<int>(number), table);
+    }
     relist(table);
     return scanned.error;
 }
@@ -22,6 +28,7 @@ std::vector<int> SlotListing::update(const QString& profileFolder, const QString
     while (m_lines.size() < count)
         m_lines.append(QString());
     for (const int number : changed) {
+        indexHolder(number, table);
         if (number >= count) {
             m_unreadable.erase(number);
             continue;
@@ -41,13 +48,32 @@ void SlotListing::replaceFile(int number, const SlotFile& file, std::vector<Slot
         return;
     Slot& slot = table[static_cast<size_t>(number)];
     slot.file = file;
+    indexHolder(number, table);
     m_lines[number] = displayLine(slot, m_registry);
 }
 
 void SlotListing::relistPreset(const QString& fingerprint, const std::vector<Slot>& table) {
-    for (size_t number = 0; number < table.size(); ++number)
-        if (table[number].file && table[number].file->fingerprint == fingerprint)
-            m_lines[static_cast<qsizetype>(number)] = displayLine(table[number], m_registry);
+    for (const int number : m_holders.value(fingerprint)) {
+        const auto at = static_cast<size_t>(number);
+        if (at < table.size() && table[at].file && table[at].file->fingerprint == fingerprint)
+            m_lines[number] = displayLine(table[at], m_registry);
+    }
+}
+
+void SlotListing::indexHolder(int number, const std::vector<Slot>& table) {
+    const auto at = static_cast<size_t>(number);
+    if (at >= m_heldBy.size())
+        m_heldBy.resize(std::max(at + 1, table.size()));
+    QString& filed = m_heldBy[at];
+    if (!filed.isEmpty()) {
+        const auto holders = m_holders.find(filed);
+        holders->removeOne(number);
+        if (holders->isEmpty())
+            m_holders.erase(holders);
+    }
+    filed = at < table.size() && table[at].file ? table[at].file->fingerprint : QString();
+    if (!filed.isEmpty())
+        m_holders[filed].append(number);
 }
 
 void SlotListing::relist(const std::vector<Slot>& table) {

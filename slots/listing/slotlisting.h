@@ -4,6 +4,8 @@
 #include "slots/listing/slottable.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +33,8 @@ class SlotListing {
     // Slot `number`'s file was written in place and read back as `file` (same entry, new bytes): its slot and line
     // take it.
     void replaceFile(int number, const SlotFile& file, std::vector<Slot>& table);
-    // The lines of the slots holding the preset with `fingerprint` again, for its name changed.
+    // The lines of the slots holding the preset with `fingerprint` again, for its name changed (as many as hold
+    // it, however many slots the table has).
     void relistPreset(const QString& fingerprint, const std::vector<Slot>& table);
     // Every line again from the table as it is, for names that changed.
     void relist(const std::vector<Slot>& table);
@@ -39,8 +42,13 @@ class SlotListing {
     QString problems(const std::vector<Slot>& table) const;
 
   private:
+    // Files slot `number` under the fingerprint of the file the table now has for it (none past the table's end).
+    void indexHolder(int number, const std::vector<Slot>& table);
+
     const PresetRegistry& m_registry;
     PresetsIndex m_index;
     std::set<int> m_unreadable; // slots whose entry cannot be read, as the table has them
     QStringList m_lines;
+    QHash<QString, QList<int>> m_holders; // fingerprint -> the slots holding that preset, as the table has them
+    std::vector<QString> m_heldBy;        // slot number -> the fingerprint it is filed under ("" for none)
 };
