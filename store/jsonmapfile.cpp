@@ -70,14 +70,17 @@ JsonMapFile::Content JsonMapFile::readContent(const QString& path) {
         content.reason = bytes.error();
         return content;
     }
-    auto map = jsonmap::decode(*bytes, &content.doubled);
+    std::vector<qsizetype> lines;
+    auto map = jsonmap::decode(*bytes, &content.doubled, &lines);
     if (!map) {
         content.kind = Content::Kind::Unusable;
         content.reason = JsonFileText::unusable(path, map.error());
         return content;
     }
     content.kind = Content::Kind::Loaded;
-    content.text = MapText::read(std::move(bytes.value()), *map);
+    // The text and the table share the file's bytes.
+    if (!lines.empty())
+        content.text = MapText::laidOut(std::move(bytes.value()), std::move(lines));
     content.map = std::move(map.value());
     return content;
 }

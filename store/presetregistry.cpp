@@ -182,7 +182,9 @@ Result<PresetRegistry::MergeReport> PresetRegistry::mergeNamesFrom(const QString
             RegistryText::tr("The file %1 is not a names file: %2.").arg(nativePath(path), names.error()));
     MergeReport report;
     QList<OrderedStringMap::Entry> candidates;
-    for (const auto& [fingerprint, name] : names->entries()) {
+    for (qsizetype i = 0; i < names->size(); ++i) {
+        const QString fingerprint = names->key(i);
+        const QString name = names->valueAt(i);
         const bool badKey = !isFingerprint(fingerprint);
         if (badKey || name.size() > slotfile::kFieldSize || !isAscii(name)) {
             if (report.unusable++ == 0)
