@@ -40,12 +40,6 @@ enum class Problem {
     Nul,
 };
 
-// A text from the file, short enough for a message (a hand-made file may hold a key of megabytes).
-QString shortened(const QString& text) {
-    constexpr qsizetype kShown = 40;
-    return text.size() <= kShown ? text : text.left(kShown) + u'\u2026';
-}
-
 // Each reason whole in one text, so that every language can order its words.
 QString describe(Problem problem, qsizetype lineNumber, qsizetype columnNumber, const QString& key) {
     const QString line = QString::number(lineNumber);
@@ -57,7 +51,7 @@ QString describe(Problem problem, qsizetype lineNumber, qsizetype columnNumber, 
         return JsonText::tr("it does not hold a JSON object");
     case Problem::NotText:
         return JsonText::tr("at line %1, column %2, the value of \"%3\" is not a text in quotes")
-            .arg(line, column, shortened(key));
+            .arg(line, column, shortForMessage(key));
     case Problem::NoClosingQuote:
         return JsonText::tr("at line %1, column %2, a text has no closing quote").arg(line, column);
     case Problem::EndsEarly:
@@ -66,7 +60,7 @@ QString describe(Problem problem, qsizetype lineNumber, qsizetype columnNumber, 
         return JsonText::tr("at line %1, column %2, a text in quotes is expected").arg(line, column);
     case Problem::ColonExpected:
         return JsonText::tr("at line %1, column %2, a colon is expected after \"%3\"")
-            .arg(line, column, shortened(key));
+            .arg(line, column, shortForMessage(key));
     case Problem::CommaOrBraceExpected:
         return JsonText::tr("at line %1, column %2, a comma or the closing brace is expected").arg(line, column);
     case Problem::CommaAfterLast:
@@ -415,6 +409,14 @@ QByteArray encode(const OrderedStringMap& map) {
 QByteArray encodeText(const QString& text) {
     return QByteArray::fromStdString(
         OrderedJson(text.toStdString()).dump(-1, ' ', true, OrderedJson::error_handler_t::replace));
+}
+
+QString shortForMessage(const QString& text) {
+    constexpr qsizetype kShown = 40;
+    if (text.size() <= kShown)
+        return text;
+    const qsizetype cut = text[kShown - 1].isHighSurrogate() ? kShown - 1 : kShown;
+    return text.left(cut) + u'\u2026';
 }
 
 QByteArrayView lineEnd() {

@@ -18,6 +18,10 @@ QByteArray encode(const OrderedStringMap& map);
 // One text as a JSON string, escaped exactly as encode() escapes it, quotes included.
 QByteArray encodeText(const QString& text);
 
+// A text read from a file, short enough to stand in a message (a hand-made file may hold a key of megabytes): its
+// first 40 characters and an ellipsis. A character outside the Basic Multilingual Plane is never cut in two.
+QString shortForMessage(const QString& text);
+
 // The platform's line end in the files: "\r\n" on Windows, "\n" elsewhere.
 QByteArrayView lineEnd();
 

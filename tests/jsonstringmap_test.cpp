@@ -84,6 +84,10 @@ const Spoilt kSpoilt[] = {
     // Columns count characters: the key's two UTF-8 bytes are one; a byte-order mark is not counted.
     {"{\"\xc3\xa9\": -1.5}", u"at line 1, column 7, the value of \"\u00e9\" is not a text in quotes"_s,
      "at line %1, column %2, the value of \"%3\" is not a text in quotes", 1, 7, u"\u00e9"_s},
+    // A long key is cut for the message, never inside a character of two UTF-16 units.
+    {"{\"" + QByteArray(39, 'x') + "\xf0\x9f\x98\x80yz\": 1}",
+     u"at line 1, column 48, the value of \""_s + QString(39, u'x') + u"\u2026\" is not a text in quotes"_s,
+     "at line %1, column %2, the value of \"%3\" is not a text in quotes", 1, 48, QString(39, u'x') + u"\u2026"_s},
     {"\xef\xbb\xbf{\"a\": true}", u"at line 1, column 7, the value of \"a\" is not a text in quotes"_s,
      "at line %1, column %2, the value of \"%3\" is not a text in quotes", 1, 7, u"a"_s},
     {"{\r\n    \"a\": \"one\",\r\n    \"b\": false\r\n}",
@@ -173,13 +177,16 @@ TEST(SpoiltText, reasonIsInTheUsersLanguage) {
             EXPECT_EQ(reason, reasonIn(spoilt)) << language << ": " << spoilt.text.toStdString();
             EXPECT_NE(reason, spoilt.reason) << language << ": not translated";
         }
-        // As the names file's message tells it.
+        // As the names file's message tells it, for a quote taken away.
+        const Spoilt& quote = *std::find_if(std::begin(kSpoilt), std::end(kSpoilt), [](const Spoilt& spoilt) {
+            return spoilt.reason.contains(u"no closing quote"_s);
+        });
         TemporaryWorkingDir cwd;
         const QString path = cwd.file(u"names.txt"_s);
-        writeFile(path, kSpoilt[12].text);
+        writeFile(path, quote.text);
         EXPECT_EQ(JsonMapFile::readContent(path).reason,
                   QCoreApplication::translate("JsonMapFile", "The file %1 cannot be used: %2.")
-                      .arg(QDir::toNativeSeparators(path), reasonIn(kSpoilt[12])))
+                      .arg(QDir::toNativeSeparators(path), reasonIn(quote)))
             << language;
         for (QTranslator* translator : app.findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
