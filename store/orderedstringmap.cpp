@@ -42,15 +42,6 @@ OrderedStringMap::Text OrderedStringMap::ownText(QByteArrayView utf8) {
     return text;
 }
 
-size_t OrderedStringMap::firstPlace(size_t hash) const {
-    // The low half of the hash scaled to the index, which need not be a power of two.
-    return static_cast<size_t>((static_cast<quint64>(static_cast<quint32>(hash)) * m_index.size()) >> 32);
-}
-
-size_t OrderedStringMap::nextPlace(size_t at) const {
-    return at + 1 == m_index.size() ? 0 : at + 1;
-}
-
 std::optional<qsizetype> OrderedStringMap::find(QByteArrayView key, size_t hash) const {
     if (m_index.empty())
         return std::nullopt;
@@ -167,7 +158,8 @@ OrderedStringMap OrderedStringMap::Reading::finish(QStringList* doubled, bool* a
             at = m_map.nextPlace(at);
         if (index[at].member == 0) {
             // A new key: kept, at the next place of the table (the members given again before it are dropped).
-            members[kept] = members[i];
+            if (kept != i)
+                members[kept] = members[i];
             index[at] = {tag, static_cast<quint32>(kept + 1)};
             ++kept;
             continue;

@@ -78,8 +78,11 @@ class OrderedStringMap {
     Text ownText(QByteArrayView utf8);
     static size_t hashOf(QByteArrayView utf8) { return qHash(utf8, QHashSeed::globalSeed()); }
     std::optional<qsizetype> find(QByteArrayView key, size_t hash) const;
-    size_t firstPlace(size_t hash) const;
-    size_t nextPlace(size_t at) const;
+    // The low half of the hash scaled to the index, which need not be a power of two.
+    size_t firstPlace(size_t hash) const {
+        return static_cast<size_t>((static_cast<quint64>(static_cast<quint32>(hash)) * m_index.size()) >> 32);
+    }
+    size_t nextPlace(size_t at) const { return at + 1 == m_index.size() ? 0 : at + 1; }
     // Places member `member` in the index, whose size must leave room for it.
     void place(quint32 member, size_t hash);
     void growIndex(qsizetype members);
