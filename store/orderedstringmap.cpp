@@ -134,7 +134,6 @@ bool OrderedStringMap::operator==(const OrderedStringMap& other) const {
 OrderedStringMap::Reading::Reading(const QByteArray& source, qsizetype expected) {
     m_map.m_source = source;
     m_map.m_members.reserve(static_cast<size_t>(expected));
-    m_hashes.reserve(static_cast<size_t>(expected));
 }
 
 OrderedStringMap OrderedStringMap::Reading::finish(QStringList* doubled, bool* anyDoubled) {
@@ -142,14 +141,23 @@ OrderedStringMap OrderedStringMap::Reading::finish(QStringList* doubled, bool* a
     std::vector<Slot>& index = m_map.m_index;
     const size_t count = members.size();
     index.assign(count * 8 / 5 + 16, Slot{});
-    // The places of a large table are far apart in memory: each is asked for a few members ahead of its use.
+    // The places of a large table are far apart in memory: each is asked for a few members ahead of its use, with
+    // the hash of its key kept until then.
     constexpr size_t kAhead = 16;
+    size_t ahead[kAhead];
+    const auto lookAhead = [&](size_t i) {
+        ahead[i % kAhead] = hashOf(m_map.textOf(members[i].key()));
+        prefetch(&index[m_map.firstPlace(ahead[i % kAhead])]);
+    };
+    for (size_t i = 0; i < std::min(kAhead, count); ++i)
+        lookAhead(i);
     std::vector<bool> told; // per kept member, once one is given again: already in `doubled`
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
+        const size_t hash = ahead[i % kAhead];
+        // Members from i on are still where the text put them: those kept are moved to places before i.
         if (i + kAhead < count)
-            prefetch(&index[m_map.firstPlace(m_hashes[i + kAhead])]);
-        const size_t hash = m_hashes[i];
+            lookAhead(i + kAhead);
         const quint32 tag = tagOf(hash);
         const QByteArrayView key = m_map.textOf(members[i].key());
         size_t at = m_map.firstPlace(hash);
@@ -175,7 +183,6 @@ OrderedStringMap OrderedStringMap::Reading::finish(QStringList* doubled, bool* a
         }
     }
     members.resize(kept);
-    m_hashes = {};
     if (anyDoubled)
         *anyDoubled = kept != count;
     return std::move(m_map);

@@ -102,10 +102,7 @@ class OrderedStringMap::Reading {
     Text sourceText(qsizetype at, qsizetype size) const { return {at, static_cast<quint32>(size)}; }
     // A text decoded from the source (it holds escapes): its UTF-8 is kept in the map.
     Text decodedText(QByteArrayView utf8) { return m_map.ownText(utf8); }
-    void add(Text key, Text value) {
-        m_map.m_members.push_back({key.at, value.at, key.size, value.size});
-        m_hashes.push_back(hashOf(m_map.textOf(key)));
-    }
+    void add(Text key, Text value) { m_map.m_members.push_back({key.at, value.at, key.size, value.size}); }
     QByteArrayView textOf(Text text) const { return m_map.textOf(text); }
 
     // The map, indexed. Each key given more than once goes into `doubled` (when given) once, in the order of
@@ -114,5 +111,4 @@ class OrderedStringMap::Reading {
 
   private:
     OrderedStringMap m_map;
-    std::vector<size_t> m_hashes; // of each member's key, in order
 };
