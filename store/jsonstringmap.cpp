@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -129,19 +130,13 @@ bool startsOtherValue(char c) {
     return c == '{' || c == '[' || c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f' || c == 'n';
 }
 
+// The four hexadecimal digits of a \u escape at `p`.
 std::optional<char16_t> hexUnit(const char* p) {
-    char16_t unit = 0;
-    for (int i = 0; i < 4; ++i) {
-        const char c = p[i];
-        const int digit = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                 : -1;
-        if (digit < 0)
-            return std::nullopt;
-        unit = static_cast<char16_t>(unit * 16 + digit);
-    }
-    return unit;
+    unsigned short unit = 0;
+    const auto [end, error] = std::from_chars(p, p + 4, unit, 16);
+    if (error != std::errc() || end != p + 4)
+        return std::nullopt;
+    return static_cast<char16_t>(unit);
 }
 
 // Reads the text in one pass, its members straight into the map's arrays: a text without escapes stays where it is

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -99,7 +100,10 @@ class OrderedStringMap::Reading {
     Reading(const QByteArray& source, qsizetype expected);
 
     // A text that stands in the source as it is: bytes [at, at + size).
-    Text sourceText(qsizetype at, qsizetype size) const { return {at, static_cast<quint32>(size)}; }
+    Text sourceText(qsizetype at, qsizetype size) const {
+        Q_ASSERT(size <= std::numeric_limits<quint32>::max());
+        return {at, static_cast<quint32>(size)};
+    }
     // A text decoded from the source (it holds escapes): its UTF-8 is kept in the map.
     Text decodedText(QByteArrayView utf8) { return m_map.ownText(utf8); }
     void add(Text key, Text value) { m_map.m_members.push_back({key.at, value.at, key.size, value.size}); }

@@ -138,6 +138,11 @@ const Spoilt kSpoilt[] = {
      "at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written "
      "\\\\)",
      1, 9},
+    {"{\"a\": \"\\u00g9\"}",
+     u"at line 1, column 8, a backslash starts an escape that JSON does not know (a backslash itself is written \\\\)"_s,
+     "at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written "
+     "\\\\)",
+     1, 8},
     // Saved by an editor in another character set.
     {"{\n  \"a\": \"caf\xe9\"\n}", u"at line 2, column 8, a text holds bytes that are not UTF-8"_s,
      "at line %1, column %2, a text holds bytes that are not UTF-8", 2, 8},
