@@ -171,12 +171,31 @@ TEST(SpoiltText, isRefusedWithItsReasonAndPlaceInSlotmarksWords) {
     }
 }
 
+// Slotmark speaks a language while this lives.
+class Speaking {
+  public:
+    explicit Speaking(const QString& language)
+        : m_language(installTranslations(coreApplication(), QLocale(language))) {}
+    ~Speaking() {
+        for (QTranslator* translator : coreApplication().findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+    const QString& language() const { return m_language; }
+
+  private:
+    QString m_language;
+};
+
 // In every language the reason is the language's words with the place filled in: nothing of it comes from
 // anywhere but Slotmark's translated texts.
 TEST(SpoiltText, reasonIsInTheUsersLanguage) {
-    QCoreApplication& app = coreApplication();
     for (const QString& language : translatedLanguages()) {
-        ASSERT_EQ(installTranslations(app, QLocale(language)), language);
+        const Speaking speaking(language);
+        ASSERT_EQ(speaking.language(), language);
         for (const Spoilt& spoilt : kSpoilt) {
             const QString reason = jsonmap::decode(spoilt.text).error();
             EXPECT_EQ(reason, reasonIn(spoilt)) << language << ": " << spoilt.text.toStdString();
@@ -193,10 +212,6 @@ TEST(SpoiltText, reasonIsInTheUsersLanguage) {
                   QCoreApplication::translate("JsonMapFile", "The file %1 cannot be used: %2.")
                       .arg(QDir::toNativeSeparators(path), reasonIn(quote)))
             << language;
-        for (QTranslator* translator : app.findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
     }
 }
 
