@@ -154,8 +154,8 @@ void recordOneName(benchmark::State& state) {
         state, [&] { floorWriteFile(names.dir.filePath(u"floor.txt"_s), names.bytes, Durability::Synced); },
         [&] {
             // Half of the turns rename a preset, half add one.
-            const QString key = turn % 2 ? u"%1"_s.arg(turn, 32, 10, QLatin1Char('0'))
-                                         : registry.userPresets().entries()[turn % 1000].first;
+            const QString key =
+                turn % 2 ? u"%1"_s.arg(turn, 32, 10, QLatin1Char('0')) : registry.userPresets().key(turn % 1000);
             benchmark::DoNotOptimize(registry.recordName(key, u"name of turn %1"_s.arg(turn)));
             ++turn;
         });

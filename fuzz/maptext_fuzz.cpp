@@ -12,18 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const QList<QByteArray> member = input.left(newline).split('\t');
     const QByteArray text = input.mid(newline + 1);
-    auto map = jsonmap::decode(text);
-    if (!map)
+    std::vector<qsizetype> memberLines;
+    auto map = jsonmap::decode(text, nullptr, &memberLines);
+    if (!map || memberLines.empty())
         return 0;
-    auto lines = MapText::read(text, *map);
-    if (!lines)
-        return 0;
-    check(lines->members() == map->size());
+    MapText lines = MapText::laidOut(text, memberLines);
+    check(lines.members() == map->size());
     const QString key = QString::fromUtf8(member.value(0)), value = QString::fromUtf8(member.value(1));
     map.value().set(key, value);
-    if (!lines->set(*map->indexOf(key), key, value))
+    if (!lines.set(*map->indexOf(key), key, value))
         return 0;
-    const auto back = jsonmap::decode(lines->bytes());
+    const auto back = jsonmap::decode(lines.bytes());
     check(back.ok() && *back == *map);
     return 0;
 }

@@ -74,7 +74,8 @@ JsonMapFile::Content JsonMapFile::readContent(const QString& path, const std::at
     }
     if (cancelled && *cancelled)
         return Content{};
-    auto map = jsonmap::decode(*bytes, &content.doubled);
+    std::vector<qsizetype> lines;
+    auto map = jsonmap::decode(*bytes, &content.doubled, &lines);
     if (cancelled && *cancelled)
         return Content{};
     if (!map) {
@@ -83,7 +84,9 @@ JsonMapFile::Content JsonMapFile::readContent(const QString& path, const std::at
         return content;
     }
     content.kind = Content::Kind::Loaded;
-    content.text = MapText::read(std::move(bytes.value()), *map);
+    // The text and the table share the file's bytes.
+    if (!lines.empty())
+        content.text = MapText::laidOut(std::move(bytes.value()), std::move(lines));
     content.map = std::move(map.value());
     return content;
 }

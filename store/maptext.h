@@ -14,9 +14,13 @@ class MapText {
   public:
     // The text of `map`, encoded whole.
     static MapText encoded(const OrderedStringMap& map);
-    // A file's text, when it holds `map`'s members one per line in map order with the platform's line ends;
-    // none otherwise (a hand edit in another layout, a member given twice).
-    static std::optional<MapText> read(QByteArray text, const OrderedStringMap& map);
+    // A file's text in that layout, with where its lines start as jsonmap::decode() found them.
+    static MapText laidOut(QByteArray text, std::vector<qsizetype> memberLines) {
+        return MapText(std::move(text), std::move(memberLines));
+    }
+    // A file's text, when it holds its members one per line with the platform's line ends; none otherwise (not
+    // a table, a hand edit in another layout, a member given twice).
+    static std::optional<MapText> read(QByteArray text);
 
     // Sets member `index`, one already there or the next new one (index == members()), to `key`: `value`.
     // False when the text cannot take it that way (an empty map): encode the map whole then.

@@ -31,12 +31,6 @@ class RegistryText {
     }
 };
 
-// A text from someone else's file, short enough for a message (a hand-made file may hold a name of megabytes).
-QString shortened(const QString& text) {
-    constexpr qsizetype kShown = 40;
-    return text.size() <= kShown ? text : text.left(kShown) + u'\u2026';
-}
-
 bool isFingerprint(const QString& key) {
     return key.size() == 32 && std::all_of(key.cbegin(), key.cend(), [](QChar c) {
                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
@@ -144,14 +138,17 @@ Result<PresetRegistry::MergeReport> PresetRegistry::mergeNamesFrom(const QString
             RegistryText::tr("The file %1 is not a names file: %2.").arg(nativePath(path), (*names).error()));
     MergeReport report;
     QList<OrderedStringMap::Entry> candidates;
-    for (const auto& [fingerprint, name] : (*names)->entries()) {
+    for (qsizetype i = 0; i < (*names)->size(); ++i) {
+        const QString fingerprint = (*names)->key(i);
+        const QString name = (*names)->valueAt(i);
         const bool badKey = !isFingerprint(fingerprint);
         if (badKey || name.size() > slotfile::kFieldSize || !isAscii(name)) {
             if (report.unusable++ == 0)
                 report.firstUnusable =
-                    badKey ? RegistryText::tr("\"%1\" is not a preset's fingerprint").arg(shortened(fingerprint))
+                    badKey ? RegistryText::tr("\"%1\" is not a preset's fingerprint")
+                                 .arg(jsonmap::shortForMessage(fingerprint))
                            : RegistryText::tr("the name \"%1\" is longer than 32 characters or not ASCII")
-                                 .arg(shortened(name));
+                                 .arg(jsonmap::shortForMessage(name));
         } else if (isStock(fingerprint)) {
             ++report.kept;
         } else {

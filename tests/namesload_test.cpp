@@ -41,11 +41,7 @@ OrderedStringMap one(const QString& key, const QString& value) {
 class NamesLoad : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        // The event loop that `done` runs on.
-        static int argc = 1;
-        static char name[] = "store_test";
-        static char* argv[] = {name, nullptr};
-        static QCoreApplication application(argc, argv);
+        coreApplication(); // the event loop that `done` runs on
     }
     TemporaryWorkingDir cwd;
     PresetRegistry registry;

@@ -77,24 +77,60 @@
 <context>
     <name>JsonMap</name>
     <message>
-        <source>it is not valid JSON (%1)</source>
-        <translation>sie enthält kein gültiges JSON (%1)</translation>
-    </message>
-    <message>
         <source>it does not hold a JSON object</source>
         <translation>sie enthält kein JSON-Objekt</translation>
     </message>
     <message>
-        <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>der Wert von „%1“ ist kein Text</translation>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
     </message>
     <message>
-        <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation>sie enthält kein gültiges JSON (ein NUL-Byte an Position %1)</translation>
+        <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
+        <translation>in Zeile %1, Spalte %2 ist der Wert von „%3“ kein Text in Anführungszeichen</translation>
     </message>
     <message>
-        <source>it is not valid JSON</source>
-        <translation>sie enthält kein gültiges JSON</translation>
+        <source>at line %1, column %2, a text has no closing quote</source>
+        <translation>in Zeile %1, Spalte %2 fehlt einem Text das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, the file ends before its closing brace</source>
+        <translation>in Zeile %1, Spalte %2 endet die Datei vor ihrer schließenden geschweiften Klammer</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text in quotes is expected</source>
+        <translation>in Zeile %1, Spalte %2 wird ein Text in Anführungszeichen erwartet</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
+        <translation>in Zeile %1, Spalte %2 wird nach „%3“ ein Doppelpunkt erwartet</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma or the closing brace is expected</source>
+        <translation>in Zeile %1, Spalte %2 wird ein Komma oder die schließende geschweifte Klammer erwartet</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
+        <translation>in Zeile %1, Spalte %2 folgt dem letzten Eintrag ein Komma, was JSON nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, something follows the closing brace</source>
+        <translation>in Zeile %1, Spalte %2 folgt noch etwas nach der schließenden geschweiften Klammer</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
+        <translation>in Zeile %1, Spalte %2 enthält ein Text ein Steuerzeichen, das als Escape-Sequenz geschrieben werden muss</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
+        <translation>in Zeile %1, Spalte %2 beginnt ein Backslash eine Escape-Sequenz, die JSON nicht kennt (ein Backslash selbst wird \\ geschrieben)</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
+        <translation>in Zeile %1, Spalte %2 enthält ein Text Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
+        <translation>in Zeile %1, Spalte %2 steht ein NUL-Byte, das keine Textdatei enthält</translation>
     </message>
 </context>
 <context>

@@ -77,24 +77,60 @@
 <context>
     <name>JsonMap</name>
     <message>
-        <source>it is not valid JSON (%1)</source>
-        <translation>no es JSON válido (%1)</translation>
-    </message>
-    <message>
         <source>it does not hold a JSON object</source>
         <translation>no contiene un objeto JSON</translation>
     </message>
     <message>
-        <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>el valor de «%1» no es un texto</translation>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
     </message>
     <message>
-        <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation>no es JSON válido (hay un byte NUL en la posición %1)</translation>
+        <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
+        <translation>en la línea %1, columna %2, el valor de «%3» no es un texto entre comillas</translation>
     </message>
     <message>
-        <source>it is not valid JSON</source>
-        <translation>no es JSON válido</translation>
+        <source>at line %1, column %2, a text has no closing quote</source>
+        <translation>en la línea %1, columna %2, a un texto le falta la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, the file ends before its closing brace</source>
+        <translation>en la línea %1, columna %2, el archivo termina antes de su llave de cierre</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text in quotes is expected</source>
+        <translation>en la línea %1, columna %2, se espera un texto entre comillas</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
+        <translation>en la línea %1, columna %2, se esperan dos puntos después de «%3»</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma or the closing brace is expected</source>
+        <translation>en la línea %1, columna %2, se espera una coma o la llave de cierre</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
+        <translation>en la línea %1, columna %2, hay una coma después de la última entrada, algo que JSON no permite</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, something follows the closing brace</source>
+        <translation>en la línea %1, columna %2, hay algo después de la llave de cierre</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
+        <translation>en la línea %1, columna %2, un texto contiene un carácter de control, que debe escribirse como secuencia de escape</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
+        <translation>en la línea %1, columna %2, una barra invertida inicia una secuencia de escape que JSON no conoce (la barra invertida misma se escribe \\)</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
+        <translation>en la línea %1, columna %2, un texto contiene bytes que no son UTF-8</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
+        <translation>en la línea %1, columna %2, hay un byte NUL, que ningún archivo de texto contiene</translation>
     </message>
 </context>
 <context>

@@ -77,24 +77,60 @@
 <context>
     <name>JsonMap</name>
     <message>
-        <source>it is not valid JSON (%1)</source>
-        <translation>ce n&apos;est pas du JSON valide (%1)</translation>
-    </message>
-    <message>
         <source>it does not hold a JSON object</source>
         <translation>il ne contient pas d&apos;objet JSON</translation>
     </message>
     <message>
-        <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>la valeur de «&#xa0;%1&#xa0;» n&apos;est pas un texte</translation>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
     </message>
     <message>
-        <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation>ce n&apos;est pas du JSON valide (un octet NUL à la position %1)</translation>
+        <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
+        <translation>à la ligne %1, colonne %2, la valeur de «&#xa0;%3&#xa0;» n&apos;est pas un texte entre guillemets</translation>
     </message>
     <message>
-        <source>it is not valid JSON</source>
-        <translation>ce n&apos;est pas du JSON valide</translation>
+        <source>at line %1, column %2, a text has no closing quote</source>
+        <translation>à la ligne %1, colonne %2, il manque à un texte son guillemet fermant</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, the file ends before its closing brace</source>
+        <translation>à la ligne %1, colonne %2, le fichier se termine avant son accolade fermante</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text in quotes is expected</source>
+        <translation>à la ligne %1, colonne %2, un texte entre guillemets est attendu</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
+        <translation>à la ligne %1, colonne %2, un deux-points est attendu après «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma or the closing brace is expected</source>
+        <translation>à la ligne %1, colonne %2, une virgule ou l&apos;accolade fermante est attendue</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
+        <translation>à la ligne %1, colonne %2, une virgule suit la dernière entrée, ce que JSON n&apos;autorise pas</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, something follows the closing brace</source>
+        <translation>à la ligne %1, colonne %2, quelque chose suit l&apos;accolade fermante</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
+        <translation>à la ligne %1, colonne %2, un texte contient un caractère de contrôle, qui doit être écrit sous forme de séquence d&apos;échappement</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
+        <translation>à la ligne %1, colonne %2, une barre oblique inverse commence une séquence d&apos;échappement que JSON ne connaît pas (une barre oblique inverse s&apos;écrit elle-même \\)</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
+        <translation>à la ligne %1, colonne %2, un texte contient des octets qui ne sont pas de l&apos;UTF-8</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
+        <translation>à la ligne %1, colonne %2, il y a un octet NUL, ce qu&apos;aucun fichier texte ne contient</translation>
     </message>
 </context>
 <context>

@@ -77,24 +77,60 @@
 <context>
     <name>JsonMap</name>
     <message>
-        <source>it is not valid JSON (%1)</source>
-        <translation>non è un JSON valido (%1)</translation>
-    </message>
-    <message>
         <source>it does not hold a JSON object</source>
         <translation>non contiene un oggetto JSON</translation>
     </message>
     <message>
-        <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>il valore di «%1» non è un testo</translation>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation>non è un JSON valido (un byte NUL alla posizione %1)</translation>
+        <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it is not valid JSON</source>
-        <translation>non è un JSON valido</translation>
+        <source>at line %1, column %2, a text has no closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, the file ends before its closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text in quotes is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma or the closing brace is expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, something follows the closing brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -77,24 +77,60 @@
 <context>
     <name>JsonMap</name>
     <message>
-        <source>it is not valid JSON (%1)</source>
-        <translation>to nie jest poprawny JSON (%1)</translation>
-    </message>
-    <message>
         <source>it does not hold a JSON object</source>
         <translation>nie zawiera obiektu JSON</translation>
     </message>
     <message>
-        <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>wartość „%1” nie jest tekstem</translation>
+        <source>it is empty</source>
+        <translation>jest pusty</translation>
     </message>
     <message>
-        <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation>to nie jest poprawny JSON (bajt NUL na pozycji %1)</translation>
+        <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
+        <translation>w wierszu %1, kolumnie %2 wartość „%3” nie jest tekstem w cudzysłowie</translation>
     </message>
     <message>
-        <source>it is not valid JSON</source>
-        <translation>to nie jest poprawny JSON</translation>
+        <source>at line %1, column %2, a text has no closing quote</source>
+        <translation>w wierszu %1, kolumnie %2 tekstowi brakuje cudzysłowu zamykającego</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, the file ends before its closing brace</source>
+        <translation>w wierszu %1, kolumnie %2 plik kończy się przed zamykającym nawiasem klamrowym</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text in quotes is expected</source>
+        <translation>w wierszu %1, kolumnie %2 oczekiwano tekstu w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
+        <translation>w wierszu %1, kolumnie %2 oczekiwano dwukropka po „%3”</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma or the closing brace is expected</source>
+        <translation>w wierszu %1, kolumnie %2 oczekiwano przecinka lub zamykającego nawiasu klamrowego</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
+        <translation>w wierszu %1, kolumnie %2 po ostatnim wpisie stoi przecinek, na co JSON nie pozwala</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, something follows the closing brace</source>
+        <translation>w wierszu %1, kolumnie %2 po zamykającym nawiasie klamrowym jest jeszcze coś</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
+        <translation>w wierszu %1, kolumnie %2 tekst zawiera znak sterujący, który trzeba zapisać jako sekwencję ucieczki</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
+        <translation>w wierszu %1, kolumnie %2 ukośnik wsteczny rozpoczyna sekwencję ucieczki, której JSON nie zna (sam ukośnik wsteczny zapisuje się jako \\)</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
+        <translation>w wierszu %1, kolumnie %2 tekst zawiera bajty, które nie są UTF-8</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
+        <translation>w wierszu %1, kolumnie %2 jest bajt NUL, którego nie zawiera żaden plik tekstowy</translation>
     </message>
 </context>
 <context>

@@ -77,24 +77,60 @@
 <context>
     <name>JsonMap</name>
     <message>
-        <source>it is not valid JSON (%1)</source>
-        <translation>não é um JSON válido (%1)</translation>
-    </message>
-    <message>
         <source>it does not hold a JSON object</source>
         <translation>não contém um objeto JSON</translation>
     </message>
     <message>
-        <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>o valor de “%1” não é um texto</translation>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
     </message>
     <message>
-        <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation>não é um JSON válido (há um byte NUL na posição %1)</translation>
+        <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
+        <translation>na linha %1, coluna %2, o valor de “%3” não é um texto entre aspas</translation>
     </message>
     <message>
-        <source>it is not valid JSON</source>
-        <translation>não é um JSON válido</translation>
+        <source>at line %1, column %2, a text has no closing quote</source>
+        <translation>na linha %1, coluna %2, falta a aspa de fechamento de um texto</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, the file ends before its closing brace</source>
+        <translation>na linha %1, coluna %2, o arquivo termina antes da sua chave de fechamento</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text in quotes is expected</source>
+        <translation>na linha %1, coluna %2, era esperado um texto entre aspas</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
+        <translation>na linha %1, coluna %2, eram esperados dois-pontos depois de “%3”</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma or the closing brace is expected</source>
+        <translation>na linha %1, coluna %2, era esperada uma vírgula ou a chave de fechamento</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
+        <translation>na linha %1, coluna %2, há uma vírgula depois da última entrada, o que o JSON não permite</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, something follows the closing brace</source>
+        <translation>na linha %1, coluna %2, há algo depois da chave de fechamento</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
+        <translation>na linha %1, coluna %2, um texto contém um caractere de controle, que deve ser escrito como sequência de escape</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
+        <translation>na linha %1, coluna %2, uma barra invertida inicia uma sequência de escape que o JSON não conhece (a própria barra invertida se escreve \\)</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
+        <translation>na linha %1, coluna %2, um texto contém bytes que não são UTF-8</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
+        <translation>na linha %1, coluna %2, há um byte NUL, que nenhum arquivo de texto contém</translation>
     </message>
 </context>
 <context>

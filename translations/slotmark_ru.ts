@@ -77,24 +77,60 @@
 <context>
     <name>JsonMap</name>
     <message>
-        <source>it is not valid JSON (%1)</source>
-        <translation>это некорректный JSON (%1)</translation>
-    </message>
-    <message>
         <source>it does not hold a JSON object</source>
         <translation>в нём нет объекта JSON</translation>
     </message>
     <message>
-        <source>the value of &quot;%1&quot; is not a text</source>
-        <translation>значение «%1» не является текстом</translation>
+        <source>it is empty</source>
+        <translation>он пуст</translation>
     </message>
     <message>
-        <source>it is not valid JSON (a NUL byte at offset %1)</source>
-        <translation>это некорректный JSON (байт NUL по смещению %1)</translation>
+        <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
+        <translation>в строке %1, столбце %2 значение «%3» не является текстом в кавычках</translation>
     </message>
     <message>
-        <source>it is not valid JSON</source>
-        <translation>это некорректный JSON</translation>
+        <source>at line %1, column %2, a text has no closing quote</source>
+        <translation>в строке %1, столбце %2 у текста нет закрывающей кавычки</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, the file ends before its closing brace</source>
+        <translation>в строке %1, столбце %2 файл заканчивается раньше закрывающей фигурной скобки</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text in quotes is expected</source>
+        <translation>в строке %1, столбце %2 ожидается текст в кавычках</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
+        <translation>в строке %1, столбце %2 после «%3» ожидается двоеточие</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma or the closing brace is expected</source>
+        <translation>в строке %1, столбце %2 ожидается запятая или закрывающая фигурная скобка</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
+        <translation>в строке %1, столбце %2 после последней записи стоит запятая, а JSON этого не допускает</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, something follows the closing brace</source>
+        <translation>в строке %1, столбце %2 после закрывающей фигурной скобки есть что-то ещё</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
+        <translation>в строке %1, столбце %2 текст содержит управляющий символ, который нужно записать escape-последовательностью</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
+        <translation>в строке %1, столбце %2 обратная косая черта начинает escape-последовательность, неизвестную JSON (сама обратная косая черта записывается как \\)</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
+        <translation>в строке %1, столбце %2 текст содержит байты, которые не являются UTF-8</translation>
+    </message>
+    <message>
+        <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
+        <translation>в строке %1, столбце %2 стоит байт NUL, которого не бывает в текстовых файлах</translation>
     </message>
 </context>
 <context>

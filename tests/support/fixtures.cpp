@@ -1,5 +1,6 @@
 #include "support/fixtures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -10,6 +11,16 @@
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(saveBytes(path, bytes)) << path.toStdString();
+}
+
+QCoreApplication& coreApplication() {
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+    }
+    return *QCoreApplication::instance();
 }
 
 QByteArray platformLineEnds(QByteArray text) {

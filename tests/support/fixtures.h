@@ -12,6 +12,12 @@
 #include <mutex>
 #include <thread>
 
+class QCoreApplication;
+
+// The test program's one application object, made at the first call when there is none yet: the event loop of a
+// suite without widgets, the translators.
+QCoreApplication& coreApplication();
+
 // Writes the bytes as the whole file; the test fails when that fails.
 void writeFile(const QString& path, const QByteArray& bytes);
 
