@@ -24,8 +24,8 @@ bool isBase36(QStringView digits) {
 QString temporaryPathFor(const QString& target) {
     const QFileInfo info(target);
     const QString random = QString::number(QRandomGenerator::global()->generate64(), 36);
-    return u"%1/.%2%3%4%5"_s.arg(info.absolutePath(), info.fileName(), kMarker,
-                                  random.rightJustified(kDigits, u'0'), kSuffix);
+    return u"%1/.%2%3%4%5"_s.arg(info.absolutePath(), info.fileName(), kMarker, random.rightJustified(kDigits, u'0'),
+                                 kSuffix);
 }
 
 std::optional<QStringView> temporaryTargetOf(QStringView name) {
