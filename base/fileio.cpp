@@ -1,6 +1,7 @@
 #include "base/fileio.h"
 
 #include "base/fileerrors.h"
+#include "base/sharedlock.h"
 #include "base/temporaryname.h"
 #include "base/winpath.h"
 
@@ -294,6 +295,9 @@ void syncFolder(const QString& folder) {
 }
 
 Status replaceFile(const QString& from, const QString& to) {
+    // Put in place only while this program still holds every lock it has taken.
+    if (Status held = SharedLock::confirm(to); !held)
+        return held;
 #ifdef Q_OS_WIN
     const std::wstring sourcePath = win32Path(from);
     const std::wstring targetPath = win32Path(to);

@@ -56,7 +56,8 @@ bool syncFile(QFile& file, QString* reason);
 void syncFolder(const QString& folder);
 
 // Puts `from` in place of `to` in one step: at every moment `to` names either its old file or the new one.
-// A read-only `to` is replaced as well.
+// A read-only `to` is replaced as well. Nothing is put in place when this program no longer holds a lock it has
+// taken (SharedLock::confirm): another program may be writing under it.
 Status replaceFile(const QString& from, const QString& to);
 
 // Gives the file at `existing` a second name, `link` (a hard link). `nameTaken` is set when `link` exists already;

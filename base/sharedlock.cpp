@@ -36,6 +36,12 @@ class SharedLockText {
                   "Nothing was written. Please remove or rename %1, then try again.")
             .arg(nativePath(lockPath), reasonText(why));
     }
+    static QString lost(const QString& target, const QString& lockPath) {
+        return tr("Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. "
+                  "Another program removed that file or took it over, as one may while this window is stopped for "
+                  "a while (by a debugger or a suspended computer). Please try again.")
+            .arg(nativePath(target), nativePath(lockPath));
+    }
     static QString cannotRemove(const QString& lockPath, const QString& reason) {
         return tr("The lock file %1 was left behind by a program that has ended (nobody has used it for a while), "
                   "and Slotmark cannot remove it:\n%2.\n\nNothing was written. Please remove %1 yourself (it may "
@@ -69,21 +75,24 @@ struct Taking {
 Taking take(const QString& folder, const QString& path, std::chrono::milliseconds wait,
             const std::function<void()>& waiting) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + wait;
+    // The wait starts when the lock is first found taken: a program that the system stopped while it took the
+    // lock waits as long as any other once it goes on.
+    std::optional<Clock::time_point> deadline;
     // The lock file as last seen, and since when it has looked so: a holder touches it every second.
     FileStamp seen;
     Clock::time_point seenSince = Clock::now();
     bool inUse = false; // the system said a live program holds it
-    // However the entry comes and goes, the wait ends.
-    const Clock::time_point last = deadline + kStaleAfter + kTouchInterval;
     for (;;) {
-        if (Clock::now() > last)
+        // However the entry comes and goes, the wait ends.
+        if (deadline && Clock::now() > *deadline + kStaleAfter + kTouchInterval)
             return {std::nullopt, SharedLockText::busy(path, lockfile::holderOf(path), wait)};
         lockfile::Made made = lockfile::make(path);
         if (made.held)
             return {std::move(made.held), {}};
         if (!made.exists)
             return {};
+        if (!deadline)
+            deadline = Clock::now() + wait;
         const lockfile::Entry entry = lockfile::inspect(path);
         if (entry.kind == lockfile::Entry::Kind::Other)
             return {std::nullopt, SharedLockText::notAFile(path, entry.notAFile)};
@@ -116,7 +125,7 @@ Taking take(const QString& folder, const QString& path, std::chrono::millisecond
         }
         // A holder that has stopped touching its lock file is waited for until the lock is stale.
         const bool silent = !inUse && quiet > 2 * kTouchInterval;
-        const Clock::time_point until = silent ? std::max(deadline, now - quiet + kStaleAfter + kPoll) : deadline;
+        const Clock::time_point until = silent ? std::max(*deadline, now - quiet + kStaleAfter + kPoll) : *deadline;
         if (now >= until)
             return {std::nullopt, SharedLockText::busy(path, lockfile::holderOf(path), wait)};
         waiting();
@@ -164,6 +173,13 @@ SharedLock::Hold::~Hold() {
     if (it->second.file)
         lockheartbeat::remove(it->second.file->handle());
     taken().erase(it); // removes the lock file
+}
+
+Status SharedLock::confirm(const QString& target) {
+    for (const auto& [folder, lock] : taken())
+        if (lock.file && !lock.file->stillHeld())
+            return Status::failure(SharedLockText::lost(target, lock.file->path()));
+    return Status::success();
 }
 
 std::chrono::milliseconds SharedLock::waitTime() {

@@ -3,6 +3,7 @@
 #include "base/fileerrors.h"
 #include "base/fileio.h"
 #include "base/folderlisting.h"
+#include "base/sharedlock.h"
 #include "base/winpath.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,11 @@ NameWrite writeNameChecked(const QString& path, const SlotFile& expected, const 
     }
     if (!sameBytes(slotFileFrom(head, path, size), expected)) {
         result.changed = SlotChange{slotFileFrom(head, path, size), writtenJustNow(path)};
+        return result;
+    }
+    // Written only while this program still holds its locks.
+    if (Status held = SharedLock::confirm(path); !held) {
+        result.status = held;
         return result;
     }
     const slotfile::NamePatch patch = slotfile::namePatch(size, name);
