@@ -55,6 +55,8 @@ class SharedLock {
     // Before a write is put in place: success while this program still holds every lock it has taken (each lock
     // file's path still names the file it made and locked). Otherwise another program may be writing the same
     // files, and nothing may be written: the failure says so, naming `target`, the file that was to be written.
+    // Called right before the rename or the write in place; a program stopped in the moment between the two is
+    // still safe wherever the system's lock reaches (nobody can take the lock from it meanwhile).
     static Status confirm(const QString& target);
 
     static std::chrono::milliseconds waitTime();
