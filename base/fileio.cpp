@@ -1,11 +1,12 @@
 #include "base/fileio.h"
 
 #include "base/fileerrors.h"
+#include "base/sharedlock.h"
+#include "base/temporaryname.h"
 #include "base/winpath.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -125,21 +126,6 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes) {
     return file.flush() && file.error() == QFileDevice::NoError;
 }
 
-Status writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // commit() alone is not enough: some Qt versions report success after their own final flush failed (a full
-    // disk) and rename the cut file over the good one. Every step is checked before commit() may rename; commit()
-    // syncs the new file before the rename.
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, bytes);
-    if (written && file.commit()) {
-        syncFolder(QFileInfo(path).absolutePath());
-        return Status::success();
-    }
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return Status::failure(FileErrors::cannotWrite(path, reason));
-}
-
 namespace {
 
 // Hands a descriptor just opened to the QFile, or gives the reason it could not be opened.
@@ -159,7 +145,113 @@ bool adopt(QFile& file, int fd, QString* reason) {
     return false;
 }
 
+// Where the path leads when it is a link (a chain of them): the file a write replaces, as QSaveFile finds it.
+QString linkedFile(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// Writes every byte into the open file, syncs it to the disk and gives it the bits; the reason when that fails.
+QString writeSynced(QFile& file, const QByteArray& bytes, std::optional<QFileDevice::Permissions> bits) {
+    QString reason;
+    if (!writeAll(file, bytes))
+        return file.errorString();
+    if (!syncFile(file, &reason))
+        return reason;
+    if (bits && !file.setPermissions(*bits))
+        return file.errorString();
+    return {};
+}
+
+#ifdef Q_OS_LINUX
+// Linux: the new file is made without a name, written, synced and given its bits, and only then linked under its
+// temporary name, so that a kill before leaves nothing behind at all. None when the file system makes no such
+// files, or /proc is missing: then a named file.
+std::optional<Result<QString>> writeUnnamed(const QString& target, const QByteArray& bytes,
+                                            std::optional<QFileDevice::Permissions> bits, const QString& shownPath) {
+    using R = Result<QString>;
+    const QString folder = QFileInfo(target).absolutePath();
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        return std::nullopt;
+    QFile file;
+    QString reason;
+    if (!adopt(file, fd, &reason))
+        return R::failure(FileErrors::cannotWrite(shownPath, reason));
+    if (reason = writeSynced(file, bytes, bits); !reason.isEmpty())
+        return R::failure(FileErrors::cannotWrite(shownPath, reason));
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0;; ++attempt) {
+        const QString temporary = temporaryPathFor(target);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(temporary).constData(),
+                     AT_SYMLINK_FOLLOW) == 0)
+            return R::success(temporary);
+        // Only a name taken by chance is tried again.
+        if (errno != EEXIST || attempt == 3)
+            break;
+    }
+    const int error = errno;
+    if (error == ENOENT && !QFileInfo::exists(u"/proc/self/fd"_s))
+        return std::nullopt;
+    return R::failure(FileErrors::cannotWrite(shownPath, systemErrorText(error)));
+}
+#endif
+
 } // namespace
+
+Result<QString> writeTemporaryFor(const QString& target, const QByteArray& bytes,
+                                  std::optional<QFileDevice::Permissions> bits, const QString& shownPath) {
+#ifdef Q_OS_LINUX
+    if (auto written = writeUnnamed(target, bytes, bits, shownPath))
+        return *written;
+#endif
+    QString temporary;
+    QFile file;
+    for (int attempt = 0;; ++attempt) {
+        temporary = temporaryPathFor(target);
+        QString why;
+        if (createNew(file, temporary, &why))
+            break;
+        // Only a name taken by chance is tried again.
+        if (attempt == 3 || !QFileInfo::exists(temporary))
+            return Result<QString>::failure(FileErrors::cannotWrite(shownPath, why));
+    }
+    QString reason = writeSynced(file, bytes, std::nullopt);
+    file.close();
+    if (reason.isEmpty() && file.error() != QFileDevice::NoError)
+        reason = file.errorString();
+    // By the name once closed: Windows takes no permissions on an open file.
+    if (QFile made(temporary); reason.isEmpty() && bits && !made.setPermissions(*bits))
+        reason = made.errorString();
+    if (!reason.isEmpty()) {
+        QFile::remove(temporary);
+        return Result<QString>::failure(FileErrors::cannotWrite(shownPath, reason));
+    }
+    return Result<QString>::success(temporary);
+}
+
+Status writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    // A link is followed: the file it points to is replaced and the link stays.
+    const QString target = linkedFile(path);
+    const QFileInfo existing(target);
+    if (existing.isDir())
+        return Status::failure(FileErrors::cannotWrite(path, FileIo::notRegular(true)));
+    // A read-only file stays as it is (a rename would replace it all the same).
+    if (existing.exists() && !existing.isWritable())
+        return Status::failure(FileErrors::cannotWrite(path, systemErrorText(EACCES)));
+    const auto temporary = writeTemporaryFor(
+        target, bytes, existing.exists() ? std::optional(permissionBits(target)) : std::nullopt, path);
+    if (!temporary)
+        return Status::failure(temporary.error());
+    if (Status replaced = replaceFile(*temporary, target); !replaced) {
+        QFile::remove(*temporary);
+        return replaced;
+    }
+    syncFolder(existing.absolutePath());
+    return Status::success();
+}
 
 bool openExisting(QFile& file, const QString& path, QString* reason) {
 #ifdef Q_OS_WIN
@@ -203,6 +295,9 @@ void syncFolder(const QString& folder) {
 }
 
 Status replaceFile(const QString& from, const QString& to) {
+    // Put in place only while this program still holds every lock it has taken.
+    if (Status held = SharedLock::confirm(to); !held)
+        return held;
 #ifdef Q_OS_WIN
     const std::wstring sourcePath = win32Path(from);
     const std::wstring targetPath = win32Path(to);

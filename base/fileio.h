@@ -27,10 +27,18 @@ QString systemErrorText(int error);
 // says that no preset file is that large.
 Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize = kMaxFileSize, const QString& tooLarge = {});
 
-// Creates or replaces the file atomically: the old content stays whole until every byte of the new one has been
-// written and flushed to the disk, and the rename is made durable. A failure before the rename leaves the file as
-// it was (a new file is not created); the reason names the file.
+// Creates or replaces the file atomically: the new bytes are written and synced to the disk under a temporary name
+// beside the file (temporaryPathFor), with the file's permission bits; then one rename (replaceFile) puts them in
+// place, and the rename is made durable. A failure before the rename leaves the file as it was (a new file is not
+// created) and no temporary file; the reason names the file. A link is followed: the file it points to is
+// replaced and the link stays. A read-only file is not replaced.
 Status writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The first step of a replacement: `bytes`, whole and synced to the disk, in a new file under a temporary name
+// beside `target`, with the permission bits `bits` (none: the system's default for a new file). Gives the
+// temporary file's path, or the reason (naming `shownPath`) why it could not be written; then no file is left.
+Result<QString> writeTemporaryFor(const QString& target, const QByteArray& bytes,
+                                  std::optional<QFileDevice::Permissions> bits, const QString& shownPath);
 
 // Writes every byte at the device's position and flushes. False on any failure; the device's errorString() then
 // gives the system's reason. Open the device Unbuffered, so that the reason is the first failure's.
@@ -48,7 +56,8 @@ bool syncFile(QFile& file, QString* reason);
 void syncFolder(const QString& folder);
 
 // Puts `from` in place of `to` in one step: at every moment `to` names either its old file or the new one.
-// A read-only `to` is replaced as well.
+// A read-only `to` is replaced as well. Nothing is put in place when this program no longer holds a lock it has
+// taken (SharedLock::confirm): another program may be writing under it.
 Status replaceFile(const QString& from, const QString& to);
 
 // Gives the file at `existing` a second name, `link` (a hard link). `nameTaken` is set when `link` exists already;

@@ -4,6 +4,7 @@
 #include "base/folderlisting.h"
 #include "base/result.h"
 #include "base/sharedlock.h"
+#include "base/temporaryname.h"
 #include "base/winpath.h"
 
 #include <QCoreApplication>
@@ -28,9 +29,8 @@ class LeftoverText {
 
 namespace {
 
-// The entries of `folder` that look like leftovers old enough to go, by name, kind and age.
-Result<QStringList> oldLeftovers(const QString& folder, const std::function<bool(QStringView)>& isLeftover,
-                                 std::chrono::seconds minAge) {
+// The entries of `folder` that are leftovers old enough to go, by name, kind, age and, for an older name, bytes.
+Result<QStringList> oldLeftovers(const QString& folder, const LeftoverRule& rule, std::chrono::seconds minAge) {
     const auto entries = listFolder(folder);
     if (!entries)
         return Result<QStringList>::failure(entries.error());
@@ -39,7 +39,9 @@ Result<QStringList> oldLeftovers(const QString& folder, const std::function<bool
     for (const FolderEntry& entry : *entries) {
         if (entry.kind != EntryKind::Regular && entry.kind != EntryKind::Unknown)
             continue;
-        if (!isLeftover(entry.name))
+        const auto target = temporaryTargetOf(entry.name);
+        const bool marked = target && rule.marked(*target);
+        if (!marked && !(rule.unmarked && rule.unmarked(entry.name)))
             continue;
         const QString path = folder + u'/' + entry.name;
         const QFileInfo info(path);
@@ -48,6 +50,12 @@ Result<QStringList> oldLeftovers(const QString& folder, const std::function<bool
         // A time ahead of the clock counts as young.
         if (info.lastModified().toUTC().secsTo(now) < minAge.count())
             continue;
+        if (!marked) {
+            // When in doubt (not readable, too large to be read), the file stays.
+            const auto bytes = readRegularFile(path);
+            if (!bytes || !rule.provenByBytes(entry.name, *bytes))
+                continue;
+        }
         paths.append(path);
     }
     return Result<QStringList>::success(std::move(paths));
@@ -55,12 +63,11 @@ Result<QStringList> oldLeftovers(const QString& folder, const std::function<bool
 
 } // namespace
 
-LeftoverSweep removeLeftovers(const QString& folder, const std::function<bool(QStringView)>& isLeftover,
-                              std::chrono::seconds minAge) {
+LeftoverSweep removeLeftovers(const QString& folder, const LeftoverRule& rule, std::chrono::seconds minAge) {
     LeftoverSweep sweep;
     // Most folders hold none: looking costs one listing, and the lock is taken only when there is something to
     // remove (a writer that holds it meanwhile is not waited for in vain).
-    const auto seen = oldLeftovers(folder, isLeftover, minAge);
+    const auto seen = oldLeftovers(folder, rule, minAge);
     if (!seen || seen->isEmpty()) {
         if (!seen)
             sweep.problems.append(seen.error());
@@ -72,7 +79,7 @@ LeftoverSweep removeLeftovers(const QString& folder, const std::function<bool(QS
         return sweep;
     }
     // Under the lock, what is still there and still old.
-    const auto leftovers = oldLeftovers(folder, isLeftover, minAge);
+    const auto leftovers = oldLeftovers(folder, rule, minAge);
     if (!leftovers) {
         sweep.problems.append(leftovers.error());
         return sweep;

@@ -7,12 +7,20 @@
 #include <chrono>
 #include <optional>
 
-// One lock file on the disk, the system's side of the shared lock. Whoever made the file holds the lock until it
-// removes the file. The file holds "<process>\n<program>\n<host>\n", as QLockFile writes it, so that versions of
-// the program that still use QLockFile take it for a held lock; while it is held it is also locked by the system
-// (flock on Linux, no deletion sharing on Windows), so that no other program on the same machine can remove it.
+// One lock file on the disk, the system's side of the shared lock. The lock file holds
+// "<process>\n<program>\n<host>\n", as QLockFile writes it, so that versions of the program that still use
+// QLockFile take it for a held lock.
 //
-// Nothing here ever opens an entry that is not a regular file, nor opens one for a blocking read.
+// Whoever holds the system's lock on the file that the lock file's path names holds the lock: on Linux and the
+// other Unix systems flock() on the open file (as QLockFile takes it), on Windows the open file itself, which
+// nobody can remove while it is open without deletion sharing. Taking the lock is one step that wins or does not:
+// the file is made, locked, and then must still be the one at the path (someone who took it for left over may
+// have removed it meanwhile); a lock file is removed only under the system's lock on it (one this program cannot
+// open, only once nobody has touched it for a while). So two programs on one machine never hold the lock at once,
+// whenever either of them is stopped.
+//
+// Nothing here ever opens an entry that is not a regular file, nor opens one for a blocking read, nor waits for
+// the system's lock.
 namespace lockfile {
 
 #ifdef Q_OS_WIN
@@ -42,6 +50,10 @@ class Held {
     ~Held() { release(); }
 
     Handle handle() const { return m_handle; }
+    const QString& path() const { return m_path; }
+    // True while the path still names this file: nobody removed it or put another in its place (a program on
+    // another machine, where this system's lock does not reach, may have taken it for left over).
+    bool stillHeld() const;
     // Removes the file (unless another program has put its own in its place) and closes it.
     void release();
 
@@ -53,8 +65,9 @@ class Held {
 // Gives the file "now" as its modification time, so that others see that its holder is alive. Safe on any thread.
 void touch(Handle handle);
 
-// Makes the lock file. `exists` when there is an entry of that name already; `cannotMake` when the folder takes
-// no new file (no permission, a read-only disk), with the system's reason.
+// Takes the lock: makes the lock file and holds the system's lock on it. `exists` when there is an entry of that
+// name already, or when the file made was taken for left over and removed before it was locked (look again);
+// `cannotMake` when the folder takes no new file (no permission, a read-only disk), with the system's reason.
 struct Made {
     std::optional<Held> held;
     bool exists = false;
@@ -62,10 +75,11 @@ struct Made {
 };
 Made make(const QString& path);
 
-// Removes a lock file that nobody has touched for a long time, unless it turns out to be held after all.
+// Removes a lock file that nobody has touched for a long time, unless the system says that a live program holds
+// it. A file this program cannot open (another user's, unreadable) is judged by its time alone.
 enum class TakeOver {
     Removed, // gone: make() may try again
-    InUse,   // a live program holds it (one that does not touch it: an older version of Slotmark)
+    InUse,   // a live program holds it (a stopped one, or one that does not touch it: an older version of Slotmark)
     Changed, // not the file `seen` describes any more: look again
     Failed,  // it cannot be removed; `reason` says why
 };

@@ -1,5 +1,7 @@
 #include "base/sharedlock.h"
 
+#include "base/busywait.h"
+
 #include "base/fileio.h"
 #include "base/lockfile.h"
 #include "base/lockheartbeat.h"
@@ -36,6 +38,12 @@ class SharedLockText {
                   "Nothing was written. Please remove or rename %1, then try again.")
             .arg(nativePath(lockPath), reasonText(why));
     }
+    static QString lost(const QString& target, const QString& lockPath) {
+        return tr("Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. "
+                  "Another program removed that file or took it over, as one may while this window is stopped for "
+                  "a while (by a debugger or a suspended computer). Please try again.")
+            .arg(nativePath(target), nativePath(lockPath));
+    }
     static QString cannotRemove(const QString& lockPath, const QString& reason) {
         return tr("The lock file %1 was left behind by a program that has ended (nobody has used it for a while), "
                   "and Slotmark cannot remove it:\n%2.\n\nNothing was written. Please remove %1 yourself (it may "
@@ -58,7 +66,6 @@ std::map<QString, Taken>& taken() {
 }
 
 std::chrono::milliseconds g_wait{3000};
-SharedLock::WaitObserver g_observer;
 
 // The lock file made, none when the folder takes no lock file (counts as held), or why the lock cannot be had.
 struct Taking {
@@ -69,21 +76,24 @@ struct Taking {
 Taking take(const QString& folder, const QString& path, std::chrono::milliseconds wait,
             const std::function<void()>& waiting) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + wait;
+    // The wait starts when the lock is first found taken: a program that the system stopped while it took the
+    // lock waits as long as any other once it goes on.
+    std::optional<Clock::time_point> deadline;
     // The lock file as last seen, and since when it has looked so: a holder touches it every second.
     FileStamp seen;
     Clock::time_point seenSince = Clock::now();
     bool inUse = false; // the system said a live program holds it
-    // However the entry comes and goes, the wait ends.
-    const Clock::time_point last = deadline + kStaleAfter + kTouchInterval;
     for (;;) {
-        if (Clock::now() > last)
+        // However the entry comes and goes, the wait ends.
+        if (deadline && Clock::now() > *deadline + kStaleAfter + kTouchInterval)
             return {std::nullopt, SharedLockText::busy(path, lockfile::holderOf(path), wait)};
         lockfile::Made made = lockfile::make(path);
         if (made.held)
             return {std::move(made.held), {}};
         if (!made.exists)
             return {};
+        if (!deadline)
+            deadline = Clock::now() + wait;
         const lockfile::Entry entry = lockfile::inspect(path);
         if (entry.kind == lockfile::Entry::Kind::Other)
             return {std::nullopt, SharedLockText::notAFile(path, entry.notAFile)};
@@ -116,7 +126,7 @@ Taking take(const QString& folder, const QString& path, std::chrono::millisecond
         }
         // A holder that has stopped touching its lock file is waited for until the lock is stale.
         const bool silent = !inUse && quiet > 2 * kTouchInterval;
-        const Clock::time_point until = silent ? std::max(deadline, now - quiet + kStaleAfter + kPoll) : deadline;
+        const Clock::time_point until = silent ? std::max(*deadline, now - quiet + kStaleAfter + kPoll) : *deadline;
         if (now >= until)
             return {std::nullopt, SharedLockText::busy(path, lockfile::holderOf(path), wait)};
         waiting();
@@ -130,14 +140,9 @@ SharedLock::Hold SharedLock::hold(const QString& folder) {
     const QString key = QDir(folder).absolutePath();
     auto it = taken().find(key);
     if (it == taken().end()) {
-        bool waited = false;
-        Taking taking = take(key, key + u'/' + kFileName, g_wait, [&waited] {
-            waited = true;
-            if (g_observer)
-                g_observer(true);
-        });
-        if (waited && g_observer)
-            g_observer(false);
+        // A wait for another program is told at every turn (the window shows that it waits and is drawn).
+        BusyWait::Scope waiting(BusyWait::For::AnotherProgram);
+        Taking taking = take(key, key + u'/' + kFileName, g_wait, [&waiting] { waiting.turn(); });
         if (!taking.error.isEmpty())
             return Hold(key, taking.error);
         it = taken().emplace(key, Taken{std::move(taking.held), 0}).first;
@@ -166,6 +171,13 @@ SharedLock::Hold::~Hold() {
     taken().erase(it); // removes the lock file
 }
 
+Status SharedLock::confirm(const QString& target) {
+    for (const auto& [folder, lock] : taken())
+        if (lock.file && !lock.file->stillHeld())
+            return Status::failure(SharedLockText::lost(target, lock.file->path()));
+    return Status::success();
+}
+
 std::chrono::milliseconds SharedLock::waitTime() {
     return g_wait;
 }
@@ -174,6 +186,3 @@ void SharedLock::setWaitTime(std::chrono::milliseconds wait) {
     g_wait = wait;
 }
 
-void SharedLock::setWaitObserver(WaitObserver observer) {
-    g_observer = std::move(observer);
-}

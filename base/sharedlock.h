@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QString>
 
 #include <chrono>
@@ -9,11 +11,16 @@
 // its JSON files: one lock file ("Slotmark.lock") in the folder written to. Under it an operation reads what it
 // changes again, so two windows never write over each other's changes.
 //
-// The holder touches its lock file every second (lockheartbeat), also while its operation keeps the window busy.
-// A lock file that nobody has touched for a few seconds was left by a program that ended (killed, crashed, on
-// another machine, in another process space) and is taken over, unless the system says a live program still
-// holds it. An entry of that name that is not a file (a folder, a pipe, a device, a socket, a link) is never
-// opened: the lock is refused at once, with what to do.
+// The lock is held by whoever made the lock file and holds the system's lock on it (lockfile): taking it is one
+// step that wins or does not, so two programs on one machine never hold it at once, whenever either is stopped.
+// A lock file is left over when no live program holds it: the system's lock on it is free, and nobody has touched
+// it for a few seconds. The holder touches its lock file every second (lockheartbeat), also while its operation
+// keeps the window busy, for the programs the system's lock does not reach (on another machine, over a network
+// share that does not pass it on): a holder that was killed blocks the others for a few seconds at most, and one
+// that is alive is never taken for gone. A holder that was stopped longer than that may find its lock file taken
+// by such a program: before it puts a write in place it checks that it still holds its lock (confirm()), and
+// writes nothing otherwise. An entry of that name that is not a file (a folder, a pipe, a device, a socket, a
+// link) is never opened: the lock is refused at once, with what to do.
 //
 // Holds nest: within one process the lock is taken once and released when the last hold ends, so an operation
 // that holds it for its whole run can call writers that hold it too.
@@ -45,11 +52,13 @@ class SharedLock {
     // stopped touching its lock file is waited for until its lock is stale, also beyond waitTime().
     static Hold hold(const QString& folder);
 
+    // Before a write is put in place: success while this program still holds every lock it has taken (each lock
+    // file's path still names the file it made and locked). Otherwise another program may be writing the same
+    // files, and nothing may be written: the failure says so, naming `target`, the file that was to be written.
+    // Called right before the rename or the write in place; a program stopped in the moment between the two is
+    // still safe wherever the system's lock reaches (nobody can take the lock from it meanwhile).
+    static Status confirm(const QString& target);
+
     static std::chrono::milliseconds waitTime();
     static void setWaitTime(std::chrono::milliseconds wait);
-
-    // Told while hold() waits for another program: with true at every turn of the wait (a window shows that it
-    // waits and lets itself be drawn), and once with false when the wait is over. None by default.
-    using WaitObserver = std::function<void(bool waiting)>;
-    static void setWaitObserver(WaitObserver observer);
 };

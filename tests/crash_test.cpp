@@ -2,8 +2,11 @@
 // for every such call in turn (strace injects the kill). After every kill the files must still be whole: each
 // slot file holds its old bytes or its new ones, no slot lost its file, a backup holds the replaced bytes, and
 // the names file is valid JSON with every name it held before. Each operation is a case of its own, so CTest runs
-// them side by side. Also: two processes recording names at the same time lose none.
+// them side by side. After every kill, what it left is cleared by the sweeps and nothing else remains. Also: two
+// processes recording names at the same time lose none.
 #include "formats/slotpresetfile.h"
+#include "slots/listing/temporarynames.h"
+#include "store/jsonleftovers.h"
 #include "store/jsonstringmap.h"
 #include "support/fixtures.h"
 
@@ -20,7 +23,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -177,13 +182,35 @@ class CrashTable : public ::testing::Test {
             EXPECT_EQ(names->value(c.recordedKey), c.recordedName) << c.name;
         }
     }
+    // What a kill left behind is Slotmark's own, and the sweeps of the next start and the next opening of the
+    // profile clear it once it is a minute old: afterwards the folders hold the program's files and nothing else.
+    // Gives how many files they removed.
+    qsizetype expectLeftoversCleared(const Case& c, const QString& when) {
+        const QString where = u"%1, %2"_s.arg(QString::fromLatin1(c.name), when);
+        const QString work = at(u"work"_s), presets = at(u"profile/Presets"_s);
+        const timespec old{::time(nullptr) - 120, 0};
+        const timespec times[2] = {old, old};
+        for (const QString& folder : {work, presets})
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                ::utimensat(AT_FDCWD, QFile::encodeName(folder + u'/' + name).constData(), times, AT_SYMLINK_NOFOLLOW);
+        const LeftoverSweep json = removeJsonFileLeftovers(work), slotFiles = removeSlotFileLeftovers(presets);
+        EXPECT_TRUE(json.problems.isEmpty() && slotFiles.problems.isEmpty())
+            << where << ": " << (json.problems + slotFiles.problems).join(u'\n');
+        static const QRegularExpression programs(
+            u"^(Slotmark_userPresets\\.txt|Slotmark_userDirPaths\\.txt|Slotmark\\.lock|\\d\\d\\.bin|"
+            u"\\d\\d_[-0-9 .]+\\.bak)$"_s);
+        for (const QString& folder : {work, presets})
+            for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                EXPECT_TRUE(programs.match(name).hasMatch()) << where << ": " << folder << "/" << name << " is left";
+        return json.removed.size() + slotFiles.removed.size();
+    }
     // Kills the operation at each of its system calls in turn.
     void killAtEveryCall(const Case& c) {
         prepare();
         const auto counts = countCalls(c);
         expectWhole(c, u"not killed"_s);
         expectDone(c);
-        int kills = 0;
+        int kills = 0, swept = 0;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
             for (int k = 1; k <= it->second; ++k) {
                 prepare();
@@ -191,12 +218,15 @@ class CrashTable : public ::testing::Test {
                 const int status = run({u"-o"_s, u"/dev/null"_s, u"-e"_s, u"trace="_s + it.key(), u"-e"_s, inject}, c);
                 EXPECT_TRUE(status == 137 || status == 0) << c.name << " " << inject << ": " << m_stderr.data();
                 kills += status == 137;
-                expectWhole(c, u"killed at %1 number %2 of the operation"_s.arg(it.key()).arg(k));
+                const QString when = u"killed at %1 number %2 of the operation"_s.arg(it.key()).arg(k);
+                expectWhole(c, when);
+                swept += expectLeftoversCleared(c, when) > 0;
                 if (HasFailure())
                     return;
             }
         }
-        std::printf("%s: killed at %d system calls, every file whole\n", c.name, kills);
+        std::printf("%s: killed at %d system calls, every file whole; %d kills left temporary files, all cleared\n",
+                    c.name, kills, swept);
         EXPECT_GT(kills, 0);
     }
     QByteArray m_stderr;

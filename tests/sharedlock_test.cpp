@@ -1,9 +1,13 @@
 // The shared lock against what others leave in its place: entries that are not files, lock files of other users
-// that nobody holds any more, a holder killed in a process space of its own. The lock may never hang, never wait
-// for a holder that is gone for more than a few seconds, never take over a live holder's lock, and never blame
-// another window that does not exist.
+// that nobody holds any more, a holder killed in a process space of its own, a holder the system stopped at any
+// step of taking, holding or releasing the lock, a holder whose lock file another machine took. The lock may never
+// hang, never wait for a holder that is gone for more than a few seconds, never be held by two at once, never take
+// over a live holder's lock, and never blame another window that does not exist.
+#include "base/fileio.h"
 #include "base/sharedlock.h"
 #include "formats/slotpresetfile.h"
+#include "slots/writing/slotfileops.h"
+#include "store/jsonstringmap.h"
 #include "store/presetregistry.h"
 #include "support/faultfs.h"
 #include "support/fixtures.h"
@@ -26,6 +30,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -172,6 +177,47 @@ TEST_F(Lock, lockHeldByAnOlderVersionIsNeverTakenOver) {
     EXPECT_TRUE(QFileInfo::exists(SharedLock::kFileName));
 }
 
+// A holder whose lock file another program took from it while it was held up: a program on another machine, where
+// this system's lock does not reach (a network share that does not pass it on), removed it as left over and put
+// its own in its place. Every kind of write then writes nothing, leaves no temporary file, and says so.
+TEST_F(Lock, writeWhoseLockFileWasTakenAwayWritesNothingAndSaysSo) {
+    const QByteArray preset = presetBytes("GTI", "old", 3);
+    const SlotFile listed = slotFileOf(preset.left(656), u"03.bin"_s, preset.size());
+    const std::pair<const char*, std::function<Status()>> writes[] = {
+        {"the names file", [] { return writeFileAtomically(PresetRegistry::kFileName, "{}"); }},
+        {"a slot file replaced",
+         [&] {
+             return replaceSlotFile(u"03.bin"_s, presetBytes("GTI", "new", 4), permissionBits(u"03.bin"_s),
+                                    u"03_2024-01-01 10-00-00.bak"_s, preset);
+         }},
+        {"a slot's name field",
+         [&] {
+             const NameWrite written = writeNameChecked(u"03.bin"_s, listed, *slotfile::StorableName::from(u"X"_s));
+             return written.status;
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        writeFile(PresetRegistry::kFileName, "{\n    \"" + fp('a').toLatin1() + "\": \"kept\"\n}");
+        writeFile(u"03.bin"_s, preset);
+        {
+            const SharedLock::Hold hold = SharedLock::hold(cwd.path());
+            ASSERT_TRUE(hold.ok()) << hold.error();
+            ASSERT_TRUE(QFile::remove(SharedLock::kFileName));
+            writeFile(SharedLock::kFileName, "4242\nslotmark\nanother-machine\n");
+            const auto before = snapshot(cwd.path());
+            const Status written = write();
+            ASSERT_FALSE(written) << what;
+            EXPECT_TRUE(written.error().contains(u"no longer held its lock file"_s)) << written.error();
+            EXPECT_TRUE(written.error().contains(QDir::toNativeSeparators(cwd.file(SharedLock::kFileName))))
+                << written.error();
+            EXPECT_EQ(snapshot(cwd.path()), before) << what;
+        }
+        // The other program's lock file stays when the hold ends.
+        EXPECT_EQ(readFile(SharedLock::kFileName), "4242\nslotmark\nanother-machine\n") << what;
+        ASSERT_TRUE(QFile::remove(SharedLock::kFileName));
+    }
+}
+
 // Lock files another user left behind, met by a user who cannot change them: the suite drops to "nobody".
 class LeftOverLock : public Lock {
   protected:
@@ -299,5 +345,153 @@ TEST_F(ProcessSpaces, liveHolderKeepsItsLockAndAKilledOneBlocksTheNextCopyAFewSe
     // The next copy, with the program's own wait, gets the lock.
     EXPECT_EQ(take(SharedLock::waitTime(), &error), 0) << error.toStdString();
 }
+
+// Two windows saving at once while the system stops one of them (SIGSTOP: a debugger, a suspended laptop, a frozen
+// Wine prefix) at a step of taking, holding or releasing the lock. Each window is a lock_helper recording a name
+// through the real store code; the second is stopped just before it puts its names file in place, so that the
+// first goes on while the second holds the lock and has read the file. Afterwards no name that a window said it
+// recorded is missing, and what each window said is true.
+struct StoppedStep {
+    const char* name;
+    const char* step;     // where the first window stops
+    bool lockFileRemoved; // while it is stopped, another program removes the lock file (another machine on
+                          // a network share, whose system lock does not reach here, taking it over)
+    bool firstRecords;    // what each window says in the end
+    bool secondRecords;
+};
+void PrintTo(const StoppedStep& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A lock_helper run as a window recording a name.
+class HelperWindow {
+  public:
+    HelperWindow(const QString& folder, const QString& key, const QString& name, const char* stopAt)
+        : m_stopStep("stopping "_ba + stopAt) {
+        m_process.start(QStringLiteral(SLOTMARK_LOCK_HELPER),
+                        {u"record"_s, folder, key, name, QString::fromLatin1(stopAt)});
+    }
+    ~HelperWindow() {
+        if (m_process.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+            m_process.waitForFinished(20000);
+        }
+    }
+    // Waits until the window has said `line` (true), or has ended without saying it (false).
+    bool waitForLine(const QByteArray& line) {
+        for (;;) {
+            while (m_process.canReadLine()) {
+                const QByteArray said = m_process.readLine().trimmed();
+                m_said.append(said);
+                if (said == line)
+                    return true;
+            }
+            if (m_process.state() == QProcess::NotRunning)
+                return false;
+            m_process.waitForReadyRead(100);
+        }
+    }
+    // Waits until the window has stopped itself at its step: true when it has.
+    bool waitUntilStopped() {
+        if (!waitForLine(m_stopStep))
+            return false;
+        const QString stat = u"/proc/%1/stat"_s.arg(m_process.processId());
+        for (;;) {
+            QFile file(stat);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray line = file.readAll();
+            if (line.mid(line.lastIndexOf(')') + 2, 1) == "T")
+                return true;
+            std::this_thread::yield();
+        }
+    }
+    void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
+    bool finished() { return m_process.state() == QProcess::NotRunning; }
+    // Waits for the end; true when it said it recorded the name.
+    bool recorded() {
+        m_process.waitForFinished(60000);
+        m_said.append(m_process.readAllStandardOutput().trimmed().split('\n'));
+        m_error = QString::fromLocal8Bit(m_process.readAllStandardError());
+        m_said.removeAll({});
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0 &&
+               m_said.contains("recorded");
+    }
+    const QString& error() const { return m_error; }
+    QByteArray said() const { return m_said.join(" / "); }
+
+  private:
+    QProcess m_process;
+    QByteArray m_stopStep;
+    QByteArrayList m_said;
+    QString m_error;
+};
+
+class StoppedWindow : public ::testing::TestWithParam<StoppedStep> {
+  protected:
+    QTemporaryDir folder;
+};
+
+TEST_P(StoppedWindow, secondWindowSavingMeanwhileLosesNoNameAndEachWindowSaysWhatHappened) {
+    const StoppedStep& c = GetParam();
+    const Watchdog watchdog(60s, "two windows saving while one of them is stopped");
+    const QString names = folder.filePath(PresetRegistry::kFileName);
+    const QString first = fp('1'), second = fp('2');
+    writeFile(names, "{\n    \"" + fp('0').toLatin1() + "\": \"kept\"\n}");
+
+    HelperWindow a(folder.path(), first, u"first"_s, c.step);
+    ASSERT_TRUE(a.waitUntilStopped()) << a.said().data();
+    if (c.lockFileRemoved) {
+        ASSERT_TRUE(QFile::remove(lockIn(folder.path())));
+    }
+    // The second window saves while the first is stopped; it stops once it has the lock and has read the file,
+    // just before its new file goes into place, or ends when it cannot have the lock.
+    HelperWindow b(folder.path(), second, u"second"_s, "committing");
+    const bool secondStopped = b.waitUntilStopped();
+    // The first goes on: it ends, or waits for the lock the second holds.
+    a.resume();
+    a.waitForLine("waiting");
+    if (secondStopped)
+        b.resume();
+    const bool firstRecorded = a.recorded(), secondRecorded = b.recorded();
+
+    const auto table = jsonmap::decode(readFile(names));
+    ASSERT_TRUE(table) << table.error();
+    EXPECT_EQ(table->value(fp('0')), u"kept"_s);
+    // What each window said is what the file holds.
+    EXPECT_EQ(table->value(first).has_value(), firstRecorded)
+        << "first window: " << a.said().data() << " " << a.error().toStdString();
+    EXPECT_EQ(table->value(second).has_value(), secondRecorded)
+        << "second window: " << b.said().data() << " " << b.error().toStdString();
+    EXPECT_EQ(firstRecorded, c.firstRecords) << a.said().data() << " " << a.error().toStdString();
+    EXPECT_EQ(secondRecorded, c.secondRecords) << b.said().data() << " " << b.error().toStdString();
+    // A window that wrote nothing says why: the other one held the lock, or it lost its own.
+    if (!secondRecorded) {
+        EXPECT_TRUE(b.error().contains(u"still held the lock file"_s)) << b.error().toStdString();
+    }
+    if (!firstRecorded) {
+        EXPECT_TRUE(a.error().contains(u"no longer held"_s)) << a.error().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(lockIn(folder.path())));
+}
+
+// Where the first window stops, and what each window then says: a window that holds the lock keeps it, one that
+// only made the lock file or has let it go does not block the other, and one whose lock file was taken from it
+// writes nothing.
+const StoppedStep kStoppedSteps[] = {
+    {"LockFileMadeNotLocked", "locking", false, true, true},
+    {"LockedNotChecked", "locked", false, true, false},
+    {"HoldingWhileItsWriteIsSynced", "syncing", false, true, false},
+    {"HoldingBeforeItsWrite", "committing", false, true, false},
+    {"HoldingAfterItsWrite", "committed", false, true, false},
+    {"ReleasingBeforeRemoving", "releasing", false, true, false},
+    {"ReleasedNotClosed", "released", false, true, true},
+    {"HoldingWhenAnotherMachineTakesTheLockFile", "syncing", true, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lock, StoppedWindow, ::testing::ValuesIn(kStoppedSteps),
+                         [](const ::testing::TestParamInfo<StoppedStep>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

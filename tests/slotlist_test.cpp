@@ -1,4 +1,5 @@
 #include "base/pathshortening.h"
+#include "base/temporaryname.h"
 #include "slots/listing/slottable.h"
 #include "support/windowfixture.h"
 #include "ui/slotlinesmodel.h"
@@ -269,17 +270,21 @@ class OpeningAProfile : public WindowTest {
 };
 
 TEST_F(OpeningAProfile, clearsWhatAKilledImportLeftAndNothingElse) {
-    const QString old = slotPath(folder, u".03.bin.k2j9x0a1b3c.tmp"_s);
-    const QString young = slotPath(folder, u".03.bin.zz9.tmp"_s);
+    const QString old = temporaryPathFor(slotPath(folder, u"03.bin"_s));
+    const QString young = temporaryPathFor(slotPath(folder, u"03.bin"_s));
     const QString mine = slotPath(folder, u".03.bin.notes"_s);
-    for (const QString& path : {old, young, mine})
+    // The name older versions gave: whose file it is, its bytes do not tell.
+    const QString older = slotPath(folder, u".03.bin.k2j9x0a1b3c.tmp"_s);
+    for (const QString& path : {old, young, mine, older})
         writeFile(path, "half an import");
     aged(old, 120);
     aged(mine, 120);
+    aged(older, 120);
     openFolder(folder);
     EXPECT_FALSE(QFileInfo::exists(old));
     EXPECT_TRUE(QFileInfo::exists(young)); // a write that may still be running
     EXPECT_TRUE(QFileInfo::exists(mine));
+    EXPECT_TRUE(QFileInfo::exists(older));
     EXPECT_EQ(lines(), (QStringList{u"00 - (empty)"_s, u"01 - (empty)"_s, u"02 - (empty)"_s, u"03 - GTI"_s}));
 }
 

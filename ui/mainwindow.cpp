@@ -138,8 +138,6 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
     m_follower->setObjectName(u"changeFollower"_s);
     // Waiting for another window's lock, or for a read on a thread of its own: a busy pointer and a word on the
     // status line, and the window is drawn.
-    SharedLock::setWaitObserver(
-        [this](bool waiting) { showWait(waiting ? std::optional(BusyWait::For::AnotherProgram) : std::nullopt); });
     BusyWait::setObserver([this](std::optional<BusyWait::For> waiting) { showWait(waiting); });
     // Names read in the background are taken in as a change would be: once nothing holds.
     m_state.names().setArrived([this] { m_follower->namesLoaded(); });
@@ -151,7 +149,6 @@ MainWindow::MainWindow(ProfileState& profile, PresetRegistry& registry, UserDirP
 }
 
 MainWindow::~MainWindow() {
-    SharedLock::setWaitObserver({});
     BusyWait::setObserver({});
 }
 

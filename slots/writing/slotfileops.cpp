@@ -3,8 +3,8 @@
 #include "base/fileerrors.h"
 #include "base/fileio.h"
 #include "base/folderlisting.h"
+#include "base/sharedlock.h"
 #include "base/winpath.h"
-#include "slots/listing/temporarynames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -100,6 +100,11 @@ NameWrite writeNameChecked(const QString& path, const SlotFile& expected, const 
         result.changed = SlotChange{slotFileFrom(head, path, size), writtenJustNow(path)};
         return result;
     }
+    // Written only while this program still holds its locks.
+    if (Status held = SharedLock::confirm(path); !held) {
+        result.status = held;
+        return result;
+    }
     const slotfile::NamePatch patch = slotfile::namePatch(size, name);
     if (!file.seek(patch.offset) || !writeAll(file, patch.bytes))
         reason = file.errorString();
@@ -148,29 +153,10 @@ Status replaceSlotFile(const QString& slotPath, const QByteArray& bytes, QFileDe
     const QFileDevice::Permissions currentBits = backupPath.isEmpty() ? bits : permissionBits(target);
 
     // 1. The new file, whole and on the disk, under a name of its own.
-    QString temporary;
-    QFile file;
-    for (int attempt = 0;; ++attempt) {
-        temporary = temporaryPathFor(target);
-        QString why;
-        if (createNew(file, temporary, &why))
-            break;
-        // Only a name taken by chance is tried again.
-        if (attempt == 3 || !QFileInfo::exists(temporary))
-            return Status::failure(FileErrors::cannotWrite(target, why));
-    }
-    QString reason;
-    if (!writeAll(file, bytes))
-        reason = file.errorString();
-    else
-        syncFile(file, &reason);
-    file.close();
-    if (QFile made(temporary); reason.isEmpty() && !made.setPermissions(bits))
-        reason = made.errorString();
-    if (!reason.isEmpty()) {
-        QFile::remove(temporary);
-        return Status::failure(FileErrors::cannotWrite(target, reason));
-    }
+    const auto written = writeTemporaryFor(target, bytes, bits, target);
+    if (!written)
+        return Status::failure(written.error());
+    const QString& temporary = *written;
     // 2. The current file keeps its bytes under the backup name as well.
     if (!backupPath.isEmpty()) {
         if (Status kept = keepAsBackup(target, backupPath, currentBytes); !kept) {

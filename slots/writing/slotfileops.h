@@ -25,7 +25,8 @@ SlotChange changeAt(const QString& path);
 // Save slot: writes the name into the name field of the slot file in place (nothing else changes; a file shorter
 // than 72 bytes grows to 72), and makes sure the bytes reached the disk. `expected` is the file as the caller last
 // saw it: when the file holds other bytes now (any of bytes 0..655, or another size), nothing is written and the
-// change is given. After the write the file is read again: when anything but the name field changed meanwhile (the
+// change is given; when this program no longer holds its locks (SharedLock::confirm), nothing is written and the
+// status says so. After the write the file is read again: when anything but the name field changed meanwhile (the
 // game was writing it in pieces), `changedWhileWriting` says so.
 struct NameWrite {
     Status status = Status::success(); // a failure to open or write; then nothing was written
