@@ -185,4 +185,3 @@ std::chrono::milliseconds SharedLock::waitTime() {
 void SharedLock::setWaitTime(std::chrono::milliseconds wait) {
     g_wait = wait;
 }
-
