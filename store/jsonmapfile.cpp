@@ -75,7 +75,7 @@ JsonMapFile::Content JsonMapFile::readContent(const QString& path, const std::at
     if (cancelled && *cancelled)
         return Content{};
     std::vector<qsizetype> lines;
-    auto map = jsonmap::decode(*bytes, &content.doubled, &lines);
+    auto map = jsonmap::decode(*bytes, &content.doubled, &lines, cancelled);
     if (cancelled && *cancelled)
         return Content{};
     if (!map) {

@@ -143,9 +143,9 @@ std::optional<char16_t> hexUnit(const char* p) {
 // in the file's bytes.
 class Reader {
   public:
-    Reader(const QByteArray& text, std::vector<qsizetype>* memberLines)
-        : m_text(text), m_begin(text.constData()), m_end(m_begin + text.size()), m_reading(text, text.size() / 40 + 1),
-          m_lines(memberLines) {}
+    Reader(const QByteArray& text, std::vector<qsizetype>* memberLines, const std::atomic<bool>* stop)
+        : m_stop(stop), m_text(text), m_begin(text.constData()), m_end(m_begin + text.size()),
+          m_reading(text, text.size() / 40 + 1), m_lines(memberLines) {}
 
     // False: the text is not such a table, and reason() says why.
     bool read();
@@ -158,6 +158,8 @@ class Reader {
         return map;
     }
     QString reason() const;
+    // The read ended because the caller asked it to stop.
+    bool stopped() const { return m_stopped; }
 
   private:
     const char* skipBlanks(const char* p) const {
@@ -204,6 +206,19 @@ class Reader {
             m_lines->push_back(afterPrevious + kLineEndSize - m_begin);
     }
 
+    // Asked every kStopCheck members: a decode stopped by the caller (a window closing) ends within milliseconds.
+    static constexpr unsigned kStopCheck = 1U << 16;
+    bool stopAsked() {
+        if (!m_stop || ++m_sinceCheck < kStopCheck)
+            return false;
+        m_sinceCheck = 0;
+        m_stopped = m_stop->load(std::memory_order_relaxed);
+        return m_stopped;
+    }
+
+    const std::atomic<bool>* m_stop;
+    unsigned m_sinceCheck = 0;
+    bool m_stopped = false;
     const QByteArray& m_text;
     const char* m_begin;
     const char* m_end;
@@ -262,6 +277,8 @@ bool Reader::read() {
             if (!readString(p, value))
                 return false;
             m_reading.add(key, value);
+            if (stopAsked())
+                return false;
             if (m_laidOut)
                 followLayout(afterPrevious, keyQuote, keyEnd, valueQuote);
             const char* valueEnd = p;
@@ -418,15 +435,16 @@ QByteArrayView lineEnd() {
     return kLineEnd;
 }
 
-Result<OrderedStringMap> decode(const QByteArray& text, QStringList* doubled, std::vector<qsizetype>* memberLines) {
+Result<OrderedStringMap> decode(const QByteArray& text, QStringList* doubled, std::vector<qsizetype>* memberLines,
+                                const std::atomic<bool>* stop) {
     using R = Result<OrderedStringMap>;
     if (memberLines)
         memberLines->clear();
-    Reader reader(text, memberLines);
+    Reader reader(text, memberLines, stop);
     if (!reader.read()) {
         if (memberLines)
             memberLines->clear();
-        return R::failure(reader.reason());
+        return R::failure(reader.stopped() ? QString() : reader.reason());
     }
     return R::success(reader.finish(doubled));
 }

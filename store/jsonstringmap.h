@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <atomic>
 #include <vector>
 
 // The layout of both JSON files: one object of string members, four-space indent, ASCII only with
@@ -34,7 +35,9 @@ QByteArrayView lineEnd();
 // `memberLines`, when given, gets where each member's line starts and then where the closing brace's line starts,
 // when the text is exactly in encode()'s layout with the platform's line ends, holds at least one member and no
 // key twice; it is left empty otherwise.
+// `stop`, when given, is looked at every few ten thousand members: once it is true the decode ends, as a failure
+// with no reason (the caller that asked knows why).
 Result<OrderedStringMap> decode(const QByteArray& text, QStringList* doubled = nullptr,
-                                std::vector<qsizetype>* memberLines = nullptr);
+                                std::vector<qsizetype>* memberLines = nullptr, const std::atomic<bool>* stop = nullptr);
 
 } // namespace jsonmap

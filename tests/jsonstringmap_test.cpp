@@ -350,4 +350,28 @@ TEST(MapTextLines, onlyTheWritersExactLayoutIsTakenLineByLine) {
     }
 }
 
+// A read asked to stop (the window closing while its names load) ends within a few tens of thousands of members,
+// whatever the size of the file, and gives nothing to take in; not asked, the same text decodes whole.
+TEST(StoppedRead, decodeEndsWithoutAReasonAndTheFileGivesNothing) {
+    QByteArray text = "{";
+    for (int i = 0; i < 200000; ++i)
+        text += (i ? ",\"" : "\"") + QByteArray::number(i) + "\": \"n\"";
+    text += "}";
+    const std::atomic<bool> go{false}, stop{true};
+    const auto whole = jsonmap::decode(text, nullptr, nullptr, &go);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size(), 200000);
+    const auto stopped = jsonmap::decode(text, nullptr, nullptr, &stop);
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error(), QString()) << "a stop is not a fault of the file";
+
+    TemporaryWorkingDir cwd;
+    const QString path = cwd.file(u"names.txt"_s);
+    writeFile(path, text);
+    const JsonMapFile::Content read = JsonMapFile::readContent(path, &stop);
+    EXPECT_EQ(read.kind, JsonMapFile::Content::Kind::Absent);
+    EXPECT_EQ(read.map.size(), 0);
+    EXPECT_EQ(JsonMapFile::readContent(path, &go).map.size(), 200000);
+}
+
 } // namespace
