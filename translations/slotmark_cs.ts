@@ -82,55 +82,55 @@
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>je prázdný</translation>
     </message>
     <message>
         <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 není hodnota „%3“ text v uvozovkách</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 chybí textu uzavírací uvozovka</translation>
     </message>
     <message>
         <source>at line %1, column %2, the file ends before its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 soubor končí před svou uzavírací složenou závorkou</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text in quotes is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 se očekává text v uvozovkách</translation>
     </message>
     <message>
         <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 se za „%3“ očekává dvojtečka</translation>
     </message>
     <message>
         <source>at line %1, column %2, a comma or the closing brace is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 se očekává čárka nebo uzavírací složená závorka</translation>
     </message>
     <message>
         <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 následuje za poslední položkou čárka, což JSON nedovoluje</translation>
     </message>
     <message>
         <source>at line %1, column %2, something follows the closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 za uzavírací složenou závorkou ještě něco následuje</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 obsahuje text řídicí znak, který se musí zapsat jako escape sekvence</translation>
     </message>
     <message>
         <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 začíná zpětné lomítko escape sekvenci, kterou JSON nezná (samotné zpětné lomítko se píše \\)</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 obsahuje text bajty, které nejsou UTF-8</translation>
     </message>
     <message>
         <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>na řádku %1, ve sloupci %2 je bajt NUL, který žádný textový soubor neobsahuje</translation>
     </message>
 </context>
 <context>
@@ -674,6 +674,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastník nebo správce) a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>Do souboru %1 se nic nezapsalo: když se Slotmark chystal zapisovat, už neměl svůj soubor zámku %2. Jiný program ten soubor odstranil nebo převzal, což se může stát, když je toto okno nějakou dobu pozastavené (ladicím programem nebo uspáním počítače). Zkuste to prosím znovu.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -767,7 +771,7 @@ Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastní
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 teď obsahuje jiný preset stejného auta, %2, zapsaný až po zadání tohoto názvu. Přesto uložit „%3“ do tohoto slotu?</translation>
     </message>
 </context>
 <context>
@@ -794,19 +798,19 @@ Nic se nezapsalo. Odstraňte %1 sami (možná k tomu bude potřeba jeho vlastní
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 je odkaz na %2 mimo profil. Slotmark přes něj nezapisuje žádný název; „Importovat slot“ umístí na místo odkazu soubor presetu.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor slotu %1 není preset: jeho pole XNAME neobsahuje žádný text. Slotmark do něj nezapisuje žádný název.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>odkaz na %1 mimo profil</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor, který není presetem</translation>
     </message>
 </context>
 <context>

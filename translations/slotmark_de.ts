@@ -673,6 +673,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell der Eigentümer der Datei oder ein Administrator nötig) und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>In %1 wurde nichts gespeichert: Als Slotmark schreiben wollte, gehörte ihm seine Sperrdatei %2 nicht mehr. Ein anderes Programm hat sie entfernt oder übernommen – das kann passieren, wenn dieses Fenster eine Weile angehalten wird (durch einen Debugger oder den Ruhezustand des Computers). Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -766,7 +770,7 @@ Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält jetzt ein anderes Preset desselben Fahrzeugs (%2), das erst nach der Eingabe dieses Namens gespeichert wurde. „%3“ trotzdem in diesem Slot speichern?</translation>
     </message>
 </context>
 <context>
@@ -793,19 +797,19 @@ Es wurde nichts gespeichert. Bitte entfernen Sie %1 selbst (dafür ist eventuell
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 ist ein Link auf %2 außerhalb des Profils. Slotmark schreibt keinen Namen über diesen Link; „Slot importieren“ setzt eine Preset-Datei an die Stelle des Links.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei von Slot %1 ist kein Preset: Das XNAME-Feld enthält keinen Text. Slotmark schreibt keinen Namen hinein.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Link auf %1 außerhalb des Profils</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Datei, die kein Preset ist</translation>
     </message>
 </context>
 <context>

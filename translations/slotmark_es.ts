@@ -673,6 +673,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el propietario del archivo o un administrador) y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>No se escribió nada en %1: Slotmark ya no mantenía su archivo de bloqueo %2 cuando iba a escribir. Otro programa eliminó ese archivo o se apropió de él, algo que puede ocurrir cuando esta ventana se queda detenida un rato (por un depurador o porque el equipo entró en suspensión). Vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -766,7 +770,7 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 contiene ahora otro preajuste del mismo coche, %2, guardado después de que se escribiera este nombre. ¿Guardar «%3» en esta ranura de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -793,19 +797,19 @@ No se escribió nada. Por favor, elimine %1 manualmente (puede que haga falta el
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ranura %1 es un enlace a %2, fuera del perfil. Slotmark no escribe ningún nombre a través de él; «Importar ranura» pone un archivo de preajuste en lugar del enlace.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la ranura %1 no es un preajuste: su campo XNAME no contiene texto. Slotmark no escribe ningún nombre en él.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>un enlace a %1, fuera del perfil</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo que no es un preajuste</translation>
     </message>
 </context>
 <context>

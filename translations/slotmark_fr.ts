@@ -673,6 +673,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peut-être l&apos;aide de son propriétaire ou d&apos;un administrateur), puis réessayer.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>Rien n&apos;a été écrit dans %1&#xa0;: Slotmark ne détenait plus son fichier de verrouillage %2 au moment d&apos;écrire. Un autre programme a supprimé ce fichier ou se l&apos;est approprié, ce qui peut arriver quand cette fenêtre reste un moment à l&apos;arrêt (à cause d&apos;un débogueur ou d&apos;un ordinateur mis en veille). Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -766,7 +770,7 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 contient maintenant un autre préréglage de la même voiture, %2, écrit depuis la saisie de ce nom. Enregistrer quand même «&#xa0;%3&#xa0;» dans cet emplacement&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -793,19 +797,19 @@ Rien n&apos;a été écrit. Veuillez supprimer %1 vous-même (il vous faudra peu
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 est un lien vers %2, hors du profil. Slotmark n&apos;écrit aucun nom à travers ce lien&#xa0;; «&#xa0;Importer l&apos;emplacement&#xa0;» met un fichier de préréglage à la place du lien.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de l&apos;emplacement %1 n&apos;est pas un préréglage&#xa0;: son champ XNAME ne contient aucun texte. Slotmark n&apos;y écrit aucun nom.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien vers %1, hors du profil</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier qui n&apos;est pas un préréglage</translation>
     </message>
 </context>
 <context>

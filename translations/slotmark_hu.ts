@@ -82,55 +82,55 @@
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>üres</translation>
     </message>
     <message>
         <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában a(z) „%3” értéke nem idézőjelek közötti szöveg</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában egy szövegből hiányzik a záró idézőjel</translation>
     </message>
     <message>
         <source>at line %1, column %2, the file ends before its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában a fájl véget ér a záró kapcsos zárójele előtt</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text in quotes is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában idézőjelek közötti szövegnek kellene állnia</translation>
     </message>
     <message>
         <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában a(z) „%3” után kettőspontnak kellene állnia</translation>
     </message>
     <message>
         <source>at line %1, column %2, a comma or the closing brace is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában vesszőnek vagy a záró kapcsos zárójelnek kellene állnia</translation>
     </message>
     <message>
         <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában vessző áll az utolsó bejegyzés után, amit a JSON nem enged meg</translation>
     </message>
     <message>
         <source>at line %1, column %2, something follows the closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában valami áll a záró kapcsos zárójel után</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában egy szöveg vezérlőkaraktert tartalmaz, amelyet escape-szekvenciaként kell írni</translation>
     </message>
     <message>
         <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában egy fordított perjel olyan escape-szekvenciát kezd, amelyet a JSON nem ismer (magát a fordított perjelet így kell írni: \\)</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában egy szöveg nem UTF-8 bájtokat tartalmaz</translation>
     </message>
     <message>
         <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. sor %2. oszlopában NUL bájt áll, amilyen egyetlen szövegfájlban sincs</translation>
     </message>
 </context>
 <context>
@@ -672,6 +672,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára vagy egy rendszergazdára lehet szükség), majd próbálja újra.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>A(z) %1 fájlba nem történt írás: amikor a Slotmark írni készült, a(z) %2 zárolási fájl már nem volt a birtokában. Egy másik program eltávolította vagy átvette ezt a fájlt, ami előfordulhat, ha ez az ablak egy ideig le van állítva (hibakereső vagy a számítógép alvó állapota miatt). Próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -765,7 +769,7 @@ Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. slotban most ugyanennek az autónak egy másik presetje van (%2), amely e név beírása után került oda. Mégis menti a(z) „%3” nevet ebbe a slotba?</translation>
     </message>
 </context>
 <context>
@@ -792,19 +796,19 @@ Nem történt írás. Távolítsa el saját maga ezt: %1 (ehhez a tulajdonosára
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. slot a profilon kívülre, a(z) %2 fájlra mutató hivatkozás. A Slotmark nem ír nevet rajta keresztül; a „Slot importálása” presetfájlt tesz a hivatkozás helyére.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. slot fájlja nem preset: az XNAME mezőjében nincs szöveg. A Slotmark nem ír bele nevet.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 fájlra mutató hivatkozás, a profilon kívül</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>egy fájl, amely nem preset</translation>
     </message>
 </context>
 <context>

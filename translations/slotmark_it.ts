@@ -82,55 +82,55 @@
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>è vuoto</translation>
     </message>
     <message>
         <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, il valore di «%3» non è un testo tra virgolette</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, a un testo manca la virgoletta di chiusura</translation>
     </message>
     <message>
         <source>at line %1, column %2, the file ends before its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, il file finisce prima della sua parentesi graffa di chiusura</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text in quotes is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, è atteso un testo tra virgolette</translation>
     </message>
     <message>
         <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, sono attesi i due punti dopo «%3»</translation>
     </message>
     <message>
         <source>at line %1, column %2, a comma or the closing brace is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, è attesa una virgola o la parentesi graffa di chiusura</translation>
     </message>
     <message>
         <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, una virgola segue l&apos;ultima voce, cosa che JSON non consente</translation>
     </message>
     <message>
         <source>at line %1, column %2, something follows the closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, qualcosa segue la parentesi graffa di chiusura</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, un testo contiene un carattere di controllo, che va scritto come sequenza di escape</translation>
     </message>
     <message>
         <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, una barra rovesciata inizia una sequenza di escape che JSON non conosce (la barra rovesciata stessa si scrive \\)</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, un testo contiene byte che non sono UTF-8</translation>
     </message>
     <message>
         <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>alla riga %1, colonna %2, c&apos;è un byte NUL, che nessun file di testo contiene</translation>
     </message>
 </context>
 <context>
@@ -673,6 +673,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo proprietario o un amministratore), poi riprova.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>Non è stato scritto nulla in %1: quando stava per scrivere, Slotmark non aveva più il suo file di blocco %2. Un altro programma ha eliminato quel file o se n&apos;è impossessato, come può accadere quando questa finestra resta ferma per un po&apos; (per un debugger o un computer in sospensione). Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -766,7 +770,7 @@ Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo propri
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo slot %1 ora contiene un altro preset della stessa auto, %2, scritto dopo che è stato digitato questo nome. Salvare comunque «%3» in questo slot?</translation>
     </message>
 </context>
 <context>
@@ -793,19 +797,19 @@ Non è stato scritto nulla. Elimina %1 tu stesso (potrebbe servire il suo propri
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo slot %1 è un collegamento a %2, fuori dal profilo. Slotmark non scrive alcun nome attraverso di esso; «Importa slot» mette un file di preset al posto del collegamento.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dello slot %1 non è un preset: il suo campo XNAME non contiene testo. Slotmark non vi scrive alcun nome.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento a %1, fuori dal profilo</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>un file che non è un preset</translation>
     </message>
 </context>
 <context>

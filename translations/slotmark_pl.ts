@@ -674,6 +674,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny właściciel pliku lub administrator), a następnie spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>Nic nie zostało zapisane w pliku %1: gdy Slotmark zamierzał zapisywać, jego plik blokady %2 nie należał już do niego. Inny program usunął ten plik lub go przejął, co może się zdarzyć, gdy to okno jest przez jakiś czas wstrzymane (przez debuger lub uśpienie komputera). Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -767,7 +771,7 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 zawiera teraz inny preset tego samego samochodu, %2, zapisany już po wpisaniu tej nazwy. Mimo to zapisać w nim „%3”?</translation>
     </message>
 </context>
 <context>
@@ -794,19 +798,19 @@ Nic nie zostało zapisane. Usuń %1 samodzielnie (może być do tego potrzebny w
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 to dowiązanie do %2 poza profilem. Slotmark nie zapisuje przez nie żadnej nazwy; „Importuj slot” umieszcza plik presetu w miejscu dowiązania.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik slotu %1 nie jest presetem: jego pole XNAME nie zawiera tekstu. Slotmark nie zapisuje w nim żadnej nazwy.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>dowiązanie do %1 poza profilem</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>plik, który nie jest presetem</translation>
     </message>
 </context>
 <context>

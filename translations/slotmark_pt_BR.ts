@@ -673,6 +673,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do arquivo ou de um administrador) e tente novamente.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>Nada foi gravado em %1: o Slotmark já não mantinha seu arquivo de bloqueio %2 quando ia gravar. Outro programa removeu esse arquivo ou se apossou dele, o que pode acontecer quando esta janela fica parada por algum tempo (por um depurador ou porque o computador foi suspenso). Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -766,7 +770,7 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O slot %1 agora contém outra predefinição do mesmo carro, %2, gravada depois que este nome foi digitado. Salvar “%3” nele mesmo assim?</translation>
     </message>
 </context>
 <context>
@@ -793,19 +797,19 @@ Nada foi gravado. Remova %1 manualmente (pode ser necessária a ajuda do dono do
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>O slot %1 é um link para %2, fora do perfil. O Slotmark não grava nenhum nome através dele; “Importar slot” coloca um arquivo de predefinição no lugar do link.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do slot %1 não é uma predefinição: o campo XNAME dele não contém texto. O Slotmark não grava nenhum nome nele.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>um link para %1, fora do perfil</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo que não é uma predefinição</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 Ничего не записано. Пожалуйста, удалите %1 самостоятельно (для этого может понадобиться владелец файла или администратор) и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>В файл %1 ничего не записано: когда Slotmark собирался записывать, он уже не владел своим файлом блокировки %2. Другая программа удалила этот файл или заняла его — так бывает, если это окно было на время остановлено (отладчиком или спящим режимом компьютера). Пожалуйста, повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -767,7 +771,7 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь в слоте %1 находится другой пресет той же машины, %2, записанный уже после того, как было введено это имя. Всё равно сохранить «%3» в этот слот?</translation>
     </message>
 </context>
 <context>
@@ -794,19 +798,19 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слот %1 — это ссылка на %2 за пределами профиля. Slotmark не записывает имена через неё; «Импортировать слот» помещает на место ссылки файл пресета.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слота %1 — не пресет: в его поле XNAME нет текста. Slotmark не записывает в него имя.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ссылка на %1 за пределами профиля</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>файл, который не является пресетом</translation>
     </message>
 </context>
 <context>

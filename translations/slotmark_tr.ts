@@ -82,55 +82,55 @@
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>boş</translation>
     </message>
     <message>
         <source>at line %1, column %2, the value of &quot;%3&quot; is not a text in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda “%3” değeri tırnak içinde bir metin değil</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda bir metnin kapanış tırnağı yok</translation>
     </message>
     <message>
         <source>at line %1, column %2, the file ends before its closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda dosya, kapanış süslü parantezinden önce bitiyor</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text in quotes is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda tırnak içinde bir metin bekleniyor</translation>
     </message>
     <message>
         <source>at line %1, column %2, a colon is expected after &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda “%3” sonrasında iki nokta üst üste bekleniyor</translation>
     </message>
     <message>
         <source>at line %1, column %2, a comma or the closing brace is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda virgül ya da kapanış süslü parantezi bekleniyor</translation>
     </message>
     <message>
         <source>at line %1, column %2, a comma follows the last entry, which JSON does not allow</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda son kaydın ardından virgül geliyor; JSON buna izin vermez</translation>
     </message>
     <message>
         <source>at line %1, column %2, something follows the closing brace</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda kapanış süslü parantezinden sonra başka bir şey var</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text holds a control character, which must be written as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda bir metin, kaçış dizisi olarak yazılması gereken bir denetim karakteri içeriyor</translation>
     </message>
     <message>
         <source>at line %1, column %2, a backslash starts an escape that JSON does not know (a backslash itself is written \\)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda bir ters eğik çizgi, JSON&apos;ın tanımadığı bir kaçış dizisi başlatıyor (ters eğik çizginin kendisi \\ olarak yazılır)</translation>
     </message>
     <message>
         <source>at line %1, column %2, a text holds bytes that are not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda bir metin UTF-8 olmayan baytlar içeriyor</translation>
     </message>
     <message>
         <source>at line %1, column %2, there is a NUL byte, which no text file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. satır, %2. sütunda bir NUL baytı var; hiçbir metin dosyası bunu içermez</translation>
     </message>
 </context>
 <context>
@@ -672,6 +672,10 @@ Nothing was written. Please remove %1 yourself (it may take its owner or an admi
 
 Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için dosyanın sahibi ya da bir yönetici gerekebilir), sonra yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: Slotmark no longer held its lock file %2 when it was about to write. Another program removed that file or took it over, as one may while this window is stopped for a while (by a debugger or a suspended computer). Please try again.</source>
+        <translation>%1 dosyasına hiçbir şey yazılmadı: Slotmark, yazmak üzereyken %2 kilit dosyasını artık elinde tutmuyordu. Başka bir program bu dosyayı kaldırdı ya da devraldı; bu pencere bir süre durdurulduğunda (bir hata ayıklayıcı yüzünden ya da bilgisayar uyku moduna geçtiğinde) bu olabilir. Lütfen yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>SlotFile</name>
@@ -765,7 +769,7 @@ Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için 
     </message>
     <message>
         <source>Slot %1 now holds another preset of the same car, %2, written since this name was typed. Save &quot;%3&quot; into it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numaralı slotta artık aynı arabanın, bu ad yazıldıktan sonra kaydedilmiş başka bir ön ayarı var: %2. “%3” yine de bu slota kaydedilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -792,19 +796,19 @@ Hiçbir şey yazılmadı. Lütfen %1 öğesini kendiniz kaldırın (bunun için 
     </message>
     <message>
         <source>Slot %1 is a link to %2, outside the profile. Slotmark writes no name through it; Import slot puts a preset file in the link&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numaralı slot, profilin dışındaki %2 dosyasına giden bir bağlantı. Slotmark bu bağlantı üzerinden hiçbir ad yazmaz; “Slotu içe aktar” bağlantının yerine bir ön ayar dosyası koyar.</translation>
     </message>
     <message>
         <source>Slot %1&apos;s file is not a preset: its XNAME field holds no text. Slotmark writes no name into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numaralı slotun dosyası bir ön ayar değil: XNAME alanında metin yok. Slotmark bu dosyaya hiçbir ad yazmaz.</translation>
     </message>
     <message>
         <source>a link to %1, outside the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>profilin dışındaki %1 dosyasına giden bir bağlantı</translation>
     </message>
     <message>
         <source>a file that is not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>ön ayar olmayan bir dosya</translation>
     </message>
 </context>
 <context>
