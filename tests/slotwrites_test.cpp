@@ -398,6 +398,9 @@ namespace {
 // A slot file replaced by a link to a file outside the profile (a file manager's mistake, a script): described as
 // what it is, Save writes nothing through it, and Import replaces the link itself, never its target.
 TEST_F(Operations, linkOutOfTheProfileIsToldAndNeverWrittenThrough) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut file on Windows, not a link the system follows";
+#endif
     const QString notes = cwd.file(u"notes.txt"_s);
     QByteArray text;
     for (int i = 0; i < 100; ++i)
@@ -430,6 +433,9 @@ TEST_F(Operations, linkOutOfTheProfileIsToldAndNeverWrittenThrough) {
 
 // A link that stays inside the profile is followed as before: the file it points to gets the name.
 TEST_F(Operations, linkInsideTheProfileIsFollowed) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut file on Windows, not a link the system follows";
+#endif
     QDir().mkpath(folder + u"/Kept"_s);
     writeFile(folder + u"/Kept/gti.bin"_s, gti);
     QFile::remove(slot(u"03.bin"_s));
