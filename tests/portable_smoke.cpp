@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         auto* entry = w.child<QLineEdit>("nameEntry");
         check(entry->text() == u"Mine"_s, "the slot's name is in the name entry", entry->text());
         check(drawsItsText(entry, [entry] { entry->setText(QString()); }), "the name entry draws its text");
-        entry->setText(u"Deck"_s);
+        w.typeName(u"Deck"_s);
         w.window.saveSlot();
         check(w.status() == u"Slot 0 saved"_s, "a name is saved", w.status());
         check(slotfile::readName(readFile(work.filePath(u"Profile/Presets/00.bin"_s))) == u"Deck"_s,

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         w.window.openFilesFolder();
         check(w.lines() == QStringList{u"00 - LONG"_s}, "it opens", w.lines().join(u" | "_s));
         w.select(0);
-        w.child<QLineEdit>("nameEntry")->setText(u"deeper"_s);
+        w.typeName(u"deeper"_s);
         w.window.saveSlot();
         check(w.status() == u"Slot 0 saved"_s, "and a slot in it saves", w.status());
         check(slotfile::readName(readFile(deep + u"/Presets/00.bin"_s)) == u"deeper"_s, "with its new name field");

@@ -13,7 +13,9 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 
 #include <cstdio>
@@ -59,6 +61,18 @@ struct SmokeWindow {
         list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
     }
     QString status() { return child<QLabel>("statusLabel")->text(); }
+    // Types `text` into the name entry over what it holds, key by key, as the player does (text set by the
+    // program is not the player's and is not what Save slot writes).
+    void typeName(const QString& text) {
+        auto* entry = child<QLineEdit>("nameEntry");
+        entry->selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(entry, &erase);
+        for (const QChar character : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            QCoreApplication::sendEvent(entry, &key);
+        }
+    }
 };
 
 // The widget as drawn, twice: with its text and without. The same picture means the text drew nothing (a missing
