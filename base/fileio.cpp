@@ -41,6 +41,16 @@ class FileIo {
     }
 };
 
+#ifndef Q_OS_WIN
+// strerror_r comes in two kinds: the GNU one returns the text (not always in the buffer), the POSIX one a number.
+[[maybe_unused]] const char* strerrorText(const char* text, const char*) {
+    return text;
+}
+[[maybe_unused]] const char* strerrorText(int, const char* buffer) {
+    return buffer;
+}
+#endif
+
 #ifdef Q_OS_WIN
 QString lastErrorText() {
     return qt_error_string(static_cast<int>(GetLastError()));
@@ -50,7 +60,14 @@ QString lastErrorText() {
 } // namespace
 
 QString systemErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    // Not strerror(): the background reads ask too, and its text may be kept in one buffer for every thread.
+    char buffer[256] = {};
+#ifdef Q_OS_WIN
+    strerror_s(buffer, sizeof buffer, error);
+    return QString::fromLocal8Bit(buffer);
+#else
+    return QString::fromLocal8Bit(strerrorText(strerror_r(error, buffer, sizeof buffer), buffer));
+#endif
 }
 
 QString reasonText(const QString& systemReason) {

@@ -109,7 +109,8 @@ TEST_F(Lock, entryThatIsNotAFileIsRefusedAtOnceAndLeftAlone) {
         const QString folder = cwd.file(QString::fromLatin1(c.what));
         ASSERT_TRUE(QDir().mkdir(folder));
         if (!c.make(lockIn(folder))) {
-            std::printf("Note: %s cannot be made here (%s); that row is skipped.\n", c.what, std::strerror(errno));
+            std::printf("Note: %s cannot be made here (%s); that row is skipped.\n", c.what,
+                        systemErrorText(errno).toLocal8Bit().constData());
             continue;
         }
         const Watchdog watchdog(20s, "taking a lock whose file is not a file");

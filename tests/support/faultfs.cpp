@@ -1,5 +1,7 @@
 #include "support/faultfs.h"
 
+#include "base/fileio.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -66,7 +68,7 @@ SmallDisk::~SmallDisk() {
 }
 
 QString SmallDisk::fullReason() const {
-    return QString::fromLocal8Bit(std::strerror(m_kind == Kind::Tmpfs ? ENOSPC : EFBIG));
+    return systemErrorText(m_kind == Kind::Tmpfs ? ENOSPC : EFBIG);
 }
 
 void SmallDisk::fill() {
