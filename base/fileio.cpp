@@ -37,7 +37,7 @@ class FileIo {
     static QString tooLarge(qint64 maxSize, const QString& given) {
         if (!given.isEmpty())
             return given;
-        return tr("it is larger than %1 MB, which no preset file is").arg(maxSize / (1024 * 1024));
+        return tr("it is larger than %1 MB, which no preset file is").arg(maxSize / 1024 / 1024);
     }
 };
 
@@ -126,7 +126,7 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize, const QS
             return R::failure(FileErrors::cannotRead(path, FileIo::tooLarge(maxSize, tooLarge)));
         if (more.size() < wanted)
             return R::success(bytes);
-        chunk = 64 * 1024;
+        chunk = qint64(64) * 1024;
     }
 }
 

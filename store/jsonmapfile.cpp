@@ -23,7 +23,7 @@ class JsonFileText {
     }
     static QString tooLarge() {
         return tr("it is larger than %1 MB, far more than Slotmark ever writes into it")
-            .arg(JsonMapFile::kMaxSize / (1024 * 1024));
+            .arg(JsonMapFile::kMaxSize / 1024 / 1024);
     }
     static QString cannotKeepAside(const QString& path, const QString& aside, const QString& reason) {
         return tr("Cannot keep the unusable file %1 as %2:\n%3.")
