@@ -39,8 +39,8 @@ bool isFingerprint(const QString& key) {
 
 } // namespace
 
-PresetRegistry::PresetRegistry(QString filePath, QHash<QString, QString> stock)
-    : m_file(std::move(filePath)), m_stock(std::move(stock)) {}
+PresetRegistry::PresetRegistry(const QString& filePath, QHash<QString, QString> stock)
+    : m_file(filePath), m_stock(std::move(stock)) {}
 
 PresetRegistry::~PresetRegistry() = default;
 

@@ -65,7 +65,7 @@ class FullDisk : public ::testing::WithParamInterface<SmallDisk::Kind>, protecte
         disk.release();
         const QStringList errors = dialogs.errors();
         EXPECT_EQ(errors.size(), 1) << errors.join(u"\n---\n"_s).toStdString();
-        const QString error = errors.value(0);
+        QString error = errors.value(0);
         EXPECT_TRUE(error.contains(disk.fullReason())) << error.toStdString();
         EXPECT_FALSE(error.contains(u"Unknown error"_s));
         EXPECT_EQ(status(), u"Ready"_s) << "no success may be reported";

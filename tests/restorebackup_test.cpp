@@ -156,7 +156,7 @@ TEST_F(Backups, restoringKeepsTheCurrentFileAsANewBackupAndTheChosenOneInPlace) 
     EXPECT_EQ(readFile(slotPath(folder, u"03_2024-11-05 09-03-27.bak"_s)), oldest); // stays where it is
     const QStringList names = backupNames();
     ASSERT_EQ(names.size(), 3);
-    const QString newest = names.last(); // today's date sorts after 2024
+    const QString& newest = names.last(); // today's date sorts after 2024
     EXPECT_EQ(readFile(slotPath(folder, newest)), current);
     EXPECT_EQ(lines()[3], u"03 - GTI (oldest)"_s); // its name recorded, as an import records it
     EXPECT_EQ(entry()->text(), u"oldest"_s);

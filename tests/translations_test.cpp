@@ -244,7 +244,7 @@ TEST_P(LanguageLayout, mainWindowAndBothDialogsShowEveryTextWhole) {
             << "the XNAME dialog's title would be elided";
     }
 
-    dialogs.modalScript = [this](QDialog& d) {
+    dialogs.modalScript = [](QDialog& d) {
         d.resize(d.minimumSize());
         expectNoCutText(&d, GetParam() + u" restore dialog"_s);
     };
