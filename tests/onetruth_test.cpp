@@ -159,7 +159,7 @@ TEST_F(OneTruth, saveDuringTheNamesReadSaysItWaitsAndLosesNoName) {
     typeName(u"Mine"_s);
     QStringList seen;
     QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] { seen.append(status()); });
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] { seen.append(status()); });
     watcher.start(0);
     press(Qt::Key_S, Qt::ControlModifier);
     watcher.stop();

@@ -310,7 +310,8 @@ TEST_F(SlotOperations, waitingForAnotherWindowsLockIsShown) {
     SharedLock::setWaitTime(std::chrono::milliseconds(600));
     QString statusWhileWaiting;
     bool busyWhileWaiting = false;
-    QTimer::singleShot(200, [&] {
+    const QObject thisTest; // the timer goes with it, so it cannot fire once this test's values are gone
+    QTimer::singleShot(200, &thisTest, [&] {
         statusWhileWaiting = status();
         busyWhileWaiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
     });
