@@ -249,7 +249,7 @@ TEST_P(LanguageLayout, mainWindowAndBothDialogsShowEveryTextWhole) {
         expectNoCutText(&d, GetParam() + u" restore dialog"_s);
     };
     window->restoreBackup();
-    EXPECT_EQ(dialogs.kinds().last(), u"modal"_s);
+    EXPECT_EQ(dialogs.kinds().constLast(), u"modal"_s);
 }
 
 // The empty window's lines (profiles found, or where Slotmark looked) and the message bar with its action button,
