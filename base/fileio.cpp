@@ -37,9 +37,19 @@ class FileIo {
     static QString tooLarge(qint64 maxSize, const QString& given) {
         if (!given.isEmpty())
             return given;
-        return tr("it is larger than %1 MB, which no preset file is").arg(maxSize / (1024 * 1024));
+        return tr("it is larger than %1 MB, which no preset file is").arg(maxSize / 1024 / 1024);
     }
 };
+
+#ifndef Q_OS_WIN
+// strerror_r comes in two kinds: the GNU one returns the text (not always in the buffer), the POSIX one a number.
+[[maybe_unused]] const char* strerrorText(const char* text, const char*) {
+    return text;
+}
+[[maybe_unused]] const char* strerrorText(int, const char* buffer) {
+    return buffer;
+}
+#endif
 
 #ifdef Q_OS_WIN
 QString lastErrorText() {
@@ -50,7 +60,14 @@ QString lastErrorText() {
 } // namespace
 
 QString systemErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    // Not strerror(): the background reads ask too, and its text may be kept in one buffer for every thread.
+    char buffer[256] = {};
+#ifdef Q_OS_WIN
+    strerror_s(buffer, sizeof buffer, error);
+    return QString::fromLocal8Bit(buffer);
+#else
+    return QString::fromLocal8Bit(strerrorText(strerror_r(error, buffer, sizeof buffer), buffer));
+#endif
 }
 
 QString reasonText(const QString& systemReason) {
@@ -109,7 +126,7 @@ Result<QByteArray> readRegularFile(const QString& path, qint64 maxSize, const QS
             return R::failure(FileErrors::cannotRead(path, FileIo::tooLarge(maxSize, tooLarge)));
         if (more.size() < wanted)
             return R::success(bytes);
-        chunk = 64 * 1024;
+        chunk = qint64(64) * 1024;
     }
 }
 

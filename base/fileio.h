@@ -14,7 +14,7 @@
 
 // A preset file is a few kilobytes. A chosen file larger than this is refused rather than read into memory: it
 // cannot be a preset, and reading a huge or endless file (a link to a device) would freeze the window.
-inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+inline constexpr qint64 kMaxFileSize = qint64(16) * 1024 * 1024;
 
 // The system's reason as a message quotes it: without a final period, so that the message ends with its own.
 QString reasonText(const QString& systemReason);

@@ -131,7 +131,8 @@ Result<std::vector<FolderEntry>> listFolder(const QString& path) {
     std::vector<FolderEntry> entries;
     for (;;) {
         errno = 0;
-        const dirent* entry = ::readdir(folder);
+        // readdir() is safe on a stream that no other thread reads (readdir_r() is deprecated for it).
+        const dirent* entry = ::readdir(folder); // NOLINT(concurrency-mt-unsafe)
         if (!entry)
             break;
         const char* name = entry->d_name;

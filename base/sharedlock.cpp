@@ -22,7 +22,9 @@ namespace {
 class SharedLockText {
     Q_DECLARE_TR_FUNCTIONS(SharedLock)
   public:
-    static QString seconds(std::chrono::milliseconds wait) { return QString::number(wait.count() / 1000.0, 'g', 2); }
+    static QString seconds(std::chrono::milliseconds wait) {
+        return QString::number(std::chrono::duration<double>(wait).count(), 'g', 2);
+    }
     static QString busy(const QString& lockPath, const std::optional<lockfile::Holder>& holder,
                         std::chrono::milliseconds wait) {
         if (!holder)

@@ -52,7 +52,8 @@ QString readField(const QByteArray& file, qsizetype offset) {
 }
 
 bool xnameIsText(const QByteArray& file) {
-    for (const char byte : rawField(file, kXnameOffset)) {
+    const QByteArray field = rawField(file, kXnameOffset);
+    for (const char byte : field) {
         if (byte == '\0')
             return true;
         if (byte < 0x20 || byte > 0x7E)

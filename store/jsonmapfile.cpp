@@ -23,7 +23,7 @@ class JsonFileText {
     }
     static QString tooLarge() {
         return tr("it is larger than %1 MB, far more than Slotmark ever writes into it")
-            .arg(JsonMapFile::kMaxSize / (1024 * 1024));
+            .arg(JsonMapFile::kMaxSize / 1024 / 1024);
     }
     static QString cannotKeepAside(const QString& path, const QString& aside, const QString& reason) {
         return tr("Cannot keep the unusable file %1 as %2:\n%3.")
@@ -129,7 +129,7 @@ Status JsonMapFile::load() {
 }
 
 QString JsonMapFile::takeNotice() {
-    const QString notice = m_notices.join(u"\n\n"_s);
+    QString notice = m_notices.join(u"\n\n"_s);
     m_notices.clear();
     return notice;
 }
@@ -176,7 +176,7 @@ Status JsonMapFile::refresh() {
             content = readContent(m_path);
         else
             BackgroundWork::runAndWait([&] { content = readContent(m_path); }, BusyWait::For::Names);
-        const Status read = takeIn(content);
+        Status read = takeIn(content);
         if (content.kind == Content::Kind::Unusable)
             return keepAside(content.stamp);
         if (content.kind == Content::Kind::Unreadable)

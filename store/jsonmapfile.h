@@ -47,7 +47,7 @@ class JsonMapFile {
     static Content readContent(const QString& path, const std::atomic<bool>* cancelled = nullptr);
     // A file larger than this is read on a thread of its own, the window's thread waiting for it as for a lock
     // (BusyWait), so that it is drawn meanwhile: millions of names take seconds.
-    static constexpr qint64 kReadAtOnce = 1024 * 1024;
+    static constexpr qint64 kReadAtOnce = qint64(1024) * 1024;
     // Replaces the table with what the read found (changes not yet written stay on top). No regular file of that
     // name (none, or a directory): nothing changes. A file that cannot be read as such a table: nothing changes,
     // and the reason names the file and what is wrong with it. `content` is left holding the table it replaced,

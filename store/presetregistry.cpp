@@ -27,7 +27,7 @@ class RegistryText {
         return tr("Slotmark goes on with the names it already has, and saves no name until it can read this file.");
     }
     static QString tooLarge() {
-        return tr("it is larger than %1 MB, which no names file is").arg(JsonMapFile::kMaxSize / (1024 * 1024));
+        return tr("it is larger than %1 MB, which no names file is").arg(JsonMapFile::kMaxSize / 1024 / 1024);
     }
 };
 
@@ -39,8 +39,8 @@ bool isFingerprint(const QString& key) {
 
 } // namespace
 
-PresetRegistry::PresetRegistry(QString filePath, QHash<QString, QString> stock)
-    : m_file(std::move(filePath)), m_stock(std::move(stock)) {}
+PresetRegistry::PresetRegistry(const QString& filePath, QHash<QString, QString> stock)
+    : m_file(filePath), m_stock(std::move(stock)) {}
 
 PresetRegistry::~PresetRegistry() = default;
 

@@ -27,7 +27,7 @@ class PresetRegistry {
     static inline const QString kFileName = QStringLiteral("Slotmark_userPresets.txt");
 
     // `stock` is the game's table; tests give one made from their own fixture presets.
-    explicit PresetRegistry(QString filePath = kFileName, QHash<QString, QString> stock = vanillaPresets());
+    explicit PresetRegistry(const QString& filePath = kFileName, QHash<QString, QString> stock = vanillaPresets());
     ~PresetRegistry();
     PresetRegistry(const PresetRegistry&) = delete;
     PresetRegistry& operator=(const PresetRegistry&) = delete;

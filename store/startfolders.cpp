@@ -21,7 +21,7 @@ QString StartFolders::startFolder(const QString& key) const {
 QString StartFolders::remember(const QString& key, const QString& value) {
     const Status saved = m_dirs.setAndSave(key, value);
     // A hand edit of the file found on the way (a key given twice, the file kept aside) is told with it.
-    const QString notice = m_dirs.takeNotice();
+    QString notice = m_dirs.takeNotice();
     if (saved || !m_told.shouldTell(u"write"_s))
         return notice;
     const QString problem =

@@ -20,7 +20,7 @@ constexpr char16_t kRecentSeparator = u'\n';
 
 } // namespace
 
-UserDirPaths::UserDirPaths(QString filePath) : m_file(std::move(filePath), defaults()) {}
+UserDirPaths::UserDirPaths(const QString& filePath) : m_file(filePath, defaults()) {}
 
 Status UserDirPaths::loadUserDirPaths() {
     return m_file.load();
@@ -61,7 +61,7 @@ Status UserDirPaths::rememberOpenedProfile(const QString& folder) {
         if (recent.size() > kRecentProfiles)
             recent.resize(kRecentProfiles);
     }
-    const Status opened = m_file.set(kOpenProfileDir, folder);
+    Status opened = m_file.set(kOpenProfileDir, folder);
     const QString joined = recent.join(kRecentSeparator);
     if (m_file.table().value(kRecentProfileDirs).value_or(QString()) == joined)
         return opened;

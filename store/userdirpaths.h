@@ -24,7 +24,7 @@ class UserDirPaths {
     static inline const QString kWindowGeometry = QStringLiteral("windowGeometry");
     static constexpr int kRecentProfiles = 5;
 
-    explicit UserDirPaths(QString filePath = kFileName);
+    explicit UserDirPaths(const QString& filePath = kFileName);
 
     // Replaces the whole map (keys, values, order) with the file's. No file: the defaults stay.
     // An unusable file: the defaults stay and the reason is given.

@@ -79,13 +79,13 @@ class Following : public ::testing::Test {
 
     void SetUp() override {
         // As the window does: what is ripe goes to the open profile.
-        QObject::connect(&follower, &ChangeFollower::ripe, [this](const FolderChanges& changes) {
+        QObject::connect(&follower, &ChangeFollower::ripe, &follower, [this](const FolderChanges& changes) {
             followed.push_back(state.follow(changes));
             if (followed.back().stopWatching)
                 follower.stop();
         });
         state.names().setArrived([this] { follower.namesLoaded(); });
-        QObject::connect(&follower, &ChangeFollower::heldBack, [this] { ++heldBack; });
+        QObject::connect(&follower, &ChangeFollower::heldBack, &follower, [this] { ++heldBack; });
         QDir().mkpath(folder + u"/Presets"_s);
         writeFile(folder + u"/Presets/03.bin"_s, presetBytes("GTI", "", 3));
         ASSERT_TRUE(openProfile(state, folder).errors.isEmpty());

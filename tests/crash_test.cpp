@@ -341,8 +341,8 @@ TEST_F(CrashTable, twoProcessesRecordingNamesAtOnceLoseNone) {
     first.start(a.takeFirst(), a);
     second.start(b.takeFirst(), b);
     ASSERT_TRUE(first.waitForFinished(60000) && second.waitForFinished(60000));
-    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().data();
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().data();
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().constData();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().constData();
     const auto names = jsonmap::decode(readFile(at(u"work/Slotmark_userPresets.txt"_s)));
     ASSERT_TRUE(names);
     EXPECT_EQ(names->size(), 2 + 2 * count);

@@ -60,10 +60,10 @@ TEST_F(EmptyWindow, oneProfileFoundIsALineThatAClickOpens) {
                                            u"Another profile? Choose its folder, the one that holds \"Presets\":"_s,
                                            u"Open folder..."_s}));
     ASSERT_EQ(profileLines().size(), 1);
-    EXPECT_EQ(profileLines()[0]->toolTip(), QDir::toNativeSeparators(rick));
+    EXPECT_EQ(profileLines().at(0)->toolTip(), QDir::toNativeSeparators(rick));
 
     // A click on the line's name, not on its button.
-    auto* name = profileLines()[0]->findChild<QLabel*>(u"chooserProfileName"_s);
+    auto* name = profileLines().at(0)->findChild<QLabel*>(u"chooserProfileName"_s);
     QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(lines(), QStringList{u"00 - CAR"_s});
     EXPECT_EQ(child<QLabel>("folderLabel")->text(), displayPath(rick, kFolderLabelThreshold));
@@ -101,10 +101,10 @@ TEST_F(EmptyWindow, severalProfilesRecentFirstAndTheKeysOpenThem) {
             titlesAndNames.append(text);
     EXPECT_EQ(titlesAndNames, expected) << texts.join(u" | "_s).toStdString();
 
-    auto* first = profileLines()[0]->findChild<QPushButton*>(u"chooserOpenBtn"_s);
+    auto* first = profileLines().at(0)->findChild<QPushButton*>(u"chooserOpenBtn"_s);
     ASSERT_EQ(QApplication::focusWidget(), first);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    auto* second = profileLines()[1]->findChild<QPushButton*>(u"chooserOpenBtn"_s);
+    auto* second = profileLines().at(1)->findChild<QPushButton*>(u"chooserOpenBtn"_s);
     ASSERT_EQ(QApplication::focusWidget(), second);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(nextProfile.openFolderPath, anna);

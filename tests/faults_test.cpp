@@ -65,7 +65,7 @@ class FullDisk : public ::testing::WithParamInterface<SmallDisk::Kind>, protecte
         disk.release();
         const QStringList errors = dialogs.errors();
         EXPECT_EQ(errors.size(), 1) << errors.join(u"\n---\n"_s).toStdString();
-        const QString error = errors.value(0);
+        QString error = errors.value(0);
         EXPECT_TRUE(error.contains(disk.fullReason())) << error.toStdString();
         EXPECT_FALSE(error.contains(u"Unknown error"_s));
         EXPECT_EQ(status(), u"Ready"_s) << "no success may be reported";
@@ -147,7 +147,7 @@ TEST_P(FullDisk, importThatCannotWriteLeavesTheProfileUnchanged) {
     const QString error = failOnFullDisk([&] { press(Qt::Key_I, Qt::ControlModifier); });
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(slotPath(folder, u"01.bin"_s)))) << error;
     expectOnlyChanged();
-    EXPECT_EQ(lines()[1], u"01 - CAR"_s);
+    EXPECT_EQ(lines().at(1), u"01 - CAR"_s);
 }
 
 TEST_P(FullDisk, dropThatCannotWriteLeavesTheProfileUnchanged) {
@@ -275,8 +275,8 @@ TEST_F(FileFaults, slotFileReplacedByAFolderIsLeftAlone) {
     press(Qt::Key_S, Qt::ControlModifier);
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s}));
-    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"Slot 3 changed on disk"_s)) << dialogs.errors()[0];
-    EXPECT_TRUE(dialogs.errors()[1].contains(u"03.bin: Is a directory"_s)) << dialogs.errors()[1];
+    EXPECT_TRUE(dialogs.errors().at(0).startsWith(u"Slot 3 changed on disk"_s)) << dialogs.errors().at(0);
+    EXPECT_TRUE(dialogs.errors().at(1).contains(u"03.bin: Is a directory"_s)) << dialogs.errors().at(1);
     expectUnchangedBut();
 }
 
@@ -331,7 +331,7 @@ TEST_F(FileFaults, importWhoseNameCannotBeRecordedStillShowsTheNewPreset) {
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), chosen);
     // The slot file was replaced, so the list is scanned again: the line and the editor show the new preset (its
     // name stands in memory until a names file can be written), and a Save slot now records under its fingerprint.
-    EXPECT_EQ(lines()[3], u"03 - GTI (new one)"_s);
+    EXPECT_EQ(lines().at(3), u"03 - GTI (new one)"_s);
     EXPECT_EQ(entry()->text(), u"new one"_s);
 }
 

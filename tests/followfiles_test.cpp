@@ -56,14 +56,14 @@ class FollowFiles : public WindowTest {
 
 TEST_F(FollowFiles, presetTheGameSavesShowsAndLoadsIntoTheUntouchedEditor) {
     gameWrites(u"03.bin"_s, presetBytes("GTX", "from the game", 30));
-    waitUntil([&] { return lines()[3] == u"03 - GTX"_s; }, kWait);
-    ASSERT_EQ(lines()[3], u"03 - GTX"_s);
+    waitUntil([&] { return lines().at(3) == u"03 - GTX"_s; }, kWait);
+    ASSERT_EQ(lines().at(3), u"03 - GTX"_s);
     EXPECT_EQ(entry()->text(), u"from the game"_s);
     EXPECT_EQ(selectedRow(), 3);
     gameWrites(u"05.bin"_s, presetBytes("NEW", "", 31));
     waitUntil([&] { return lineCount() == 6; }, kWait);
     ASSERT_EQ(lineCount(), 6);
-    EXPECT_EQ(lines()[5], u"05 - NEW"_s);
+    EXPECT_EQ(lines().at(5), u"05 - NEW"_s);
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
@@ -75,12 +75,12 @@ TEST_F(FollowFiles, whatTheUserTypedIsKeptAndTheStatusSaysTheSlotChanged) {
     EXPECT_EQ(entry()->text(), u"Mine"_s);
     // Another slot changing leaves the editor alone.
     gameWrites(u"00.bin"_s, presetBytes("BUS", "new van", 32));
-    waitUntil([&] { return lines()[0] == u"00 - BUS"_s; }, kWait);
-    ASSERT_EQ(lines()[0], u"00 - BUS"_s);
+    waitUntil([&] { return lines().at(0) == u"00 - BUS"_s; }, kWait);
+    ASSERT_EQ(lines().at(0), u"00 - BUS"_s);
     typeName(u"StillMine"_s);
     gameWrites(u"00.bin"_s, presetBytes("TRUCK", "", 33));
-    waitUntil([&] { return lines()[0] == u"00 - TRUCK"_s; }, kWait);
-    ASSERT_EQ(lines()[0], u"00 - TRUCK"_s);
+    waitUntil([&] { return lines().at(0) == u"00 - TRUCK"_s; }, kWait);
+    ASSERT_EQ(lines().at(0), u"00 - TRUCK"_s);
     EXPECT_EQ(entry()->text(), u"StillMine"_s);
 }
 
@@ -90,7 +90,7 @@ TEST_F(FollowFiles, typedNameGoesIntoThePresetTheGameWroteOnlyWithTheUsersWord) 
     typeName(u"ForTheOld"_s);
     const QByteArray fresh = presetBytes("GTX", "from the game", 30);
     gameWrites(u"03.bin"_s, fresh);
-    waitUntil([&] { return lines()[3] == u"03 - GTX"_s; }, kWait);
+    waitUntil([&] { return lines().at(3) == u"03 - GTX"_s; }, kWait);
     ASSERT_EQ(entry()->text(), u"ForTheOld"_s);
     press(Qt::Key_S, Qt::ControlModifier); // answered with Cancel
     ASSERT_EQ(dialogs.kinds(), QStringList{u"question"_s});
@@ -118,17 +118,17 @@ TEST_F(FollowFiles, presetTheGameWritesWhileTheSaveDialogIsOpenGetsNoName) {
             return;
         gameWrites(u"03.bin"_s, fresh);
         waitWhileHeld();
-        EXPECT_EQ(lines()[3], u"03 - GTI"_s) << "the list changed while the dialog was open";
+        EXPECT_EQ(lines().at(3), u"03 - GTI"_s) << "the list changed while the dialog was open";
     };
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     dialogs.whileOpen = nullptr;
     EXPECT_FALSE(QFileInfo::exists(cwd.file(u"copy.bin"_s)));
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"Slot 3 "_s)) << dialogs.errors()[0];
+    EXPECT_TRUE(dialogs.errors().at(0).startsWith(u"Slot 3 "_s)) << dialogs.errors().at(0);
     EXPECT_EQ(registry->lookup(slotfile::fingerprint(fresh)), std::nullopt);
     EXPECT_FALSE(status().startsWith(u"Slot 3 saved"_s));
     settle();
-    EXPECT_EQ(lines()[3], u"03 - GTX"_s);
+    EXPECT_EQ(lines().at(3), u"03 - GTX"_s);
 }
 
 // The same around the Import dialog: the slot the user chose to import into is not swapped for the game's.
@@ -145,7 +145,7 @@ TEST_F(FollowFiles, presetTheGameWritesWhileTheImportDialogIsOpenIsNotReplaced) 
     press(Qt::Key_I, Qt::ControlModifier);
     dialogs.whileOpen = nullptr;
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"Slot 3 "_s)) << dialogs.errors()[0];
+    EXPECT_TRUE(dialogs.errors().at(0).startsWith(u"Slot 3 "_s)) << dialogs.errors().at(0);
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), fresh);
     EXPECT_TRUE(QDir(folder + u"/Presets"_s).entryList({u"*.bak"_s}).isEmpty());
 }
@@ -209,13 +209,13 @@ TEST_F(FollowFiles, problemsFoundByTheWatchGoToTheBarAndNoBoxOpensInsideABox) {
     EXPECT_EQ(mostOpen, 1);
     ASSERT_EQ(dialogs.kinds(), QStringList{u"error"_s});
     waitUntil([&] { return lineCount() == 6; }, kWait);
-    ASSERT_EQ(lines()[5], u"05 - (unreadable: Is a directory)"_s);
+    ASSERT_EQ(lines().at(5), u"05 - (unreadable: Is a directory)"_s);
     EXPECT_EQ(dialogs.kinds(), QStringList{u"error"_s}); // no box of its own
     ASSERT_EQ(barTexts().size(), 1);
-    EXPECT_TRUE(barTexts()[0].contains(u"05.bin: Is a directory"_s)) << barTexts()[0];
+    EXPECT_TRUE(barTexts().at(0).contains(u"05.bin: Is a directory"_s)) << barTexts().at(0);
     // Told once: another change elsewhere does not tell it again; once the entry is gone, so is the message.
     gameWrites(u"00.bin"_s, presetBytes("BUS", "", 33));
-    waitUntil([&] { return lines()[0] == u"00 - BUS"_s; }, kWait);
+    waitUntil([&] { return lines().at(0) == u"00 - BUS"_s; }, kWait);
     EXPECT_EQ(barTexts().size(), 1);
     QDir().rmdir(slotPath(folder, u"05.bin"_s));
     waitUntil([&] { return barTexts().isEmpty(); }, kWait);
@@ -241,8 +241,8 @@ TEST_F(FollowFiles, gameWriteThatLooksLikeSlotmarksOwnStillShows) {
     // Size, time to the nanosecond and file identity exactly as Slotmark's own write left them.
     const struct timespec times[2] = {saved.st_atim, saved.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-    waitUntil([&] { return lines()[3] == u"03 - GTX"_s; }, kWait);
-    EXPECT_EQ(lines()[3], u"03 - GTX"_s);
+    waitUntil([&] { return lines().at(3) == u"03 - GTX"_s; }, kWait);
+    EXPECT_EQ(lines().at(3), u"03 - GTX"_s);
 }
 
 // An import replaces the slot file (the old one lives on as the backup): the game's next write to the new file
@@ -251,15 +251,15 @@ TEST_F(FollowFiles, slotImportedIntoIsStillFollowed) {
     writeFile(cwd.file(u"pick.bin"_s), presetBytes("GTI", "imported", 40));
     dialogs.answers.push_back(cwd.file(u"pick.bin"_s));
     press(Qt::Key_I, Qt::ControlModifier);
-    ASSERT_EQ(lines()[3], u"03 - GTI (imported)"_s);
+    ASSERT_EQ(lines().at(3), u"03 - GTI (imported)"_s);
     settle(); // the import's own changes, found to be what the list shows
     // The game writes the slot in place, as it does when it saves a preset.
     QFile file(slotPath(folder, u"03.bin"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.write(presetBytes("GTX", "game", 41));
     file.close();
-    waitUntil([&] { return lines()[3] == u"03 - GTX"_s; }, kWait);
-    ASSERT_EQ(lines()[3], u"03 - GTX"_s);
+    waitUntil([&] { return lines().at(3) == u"03 - GTX"_s; }, kWait);
+    ASSERT_EQ(lines().at(3), u"03 - GTX"_s);
 }
 
 TEST_F(FollowFiles, ownWritesChangeNoLine) {
@@ -281,20 +281,20 @@ TEST_F(FollowFiles, ownWritesChangeNoLine) {
 TEST_F(FollowFiles, namesAnotherWindowRecordsShowUp) {
     PresetRegistry otherWindow;
     ASSERT_TRUE(otherWindow.recordName(slotfile::fingerprint(presetBytes("VAN", "", 1)), u"Named elsewhere"_s));
-    waitUntil([&] { return lines()[0] == u"00 - VAN (Named elsewhere)"_s; }, kWait);
-    ASSERT_EQ(lines()[0], u"00 - VAN (Named elsewhere)"_s);
+    waitUntil([&] { return lines().at(0) == u"00 - VAN (Named elsewhere)"_s; }, kWait);
+    ASSERT_EQ(lines().at(0), u"00 - VAN (Named elsewhere)"_s);
 }
 
 TEST_F(FollowFiles, folderThatVanishesIsToldOnceInTheBar) {
     QDir(folder + u"/Presets"_s).removeRecursively();
     waitUntil([&] { return barTexts().size() == 1; }, kWait);
     ASSERT_EQ(barTexts().size(), 1);
-    EXPECT_TRUE(barTexts()[0].contains(u"cannot be read any more"_s)) << barTexts()[0];
+    EXPECT_TRUE(barTexts().at(0).contains(u"cannot be read any more"_s)) << barTexts().at(0);
     EXPECT_TRUE(dialogs.asked.empty());
     // Nothing is watched until the folder is opened again, so the drive coming and going brings no storm of
     // messages.
     EXPECT_TRUE(watch()->folders().isEmpty());
-    EXPECT_EQ(lines()[3], u"03 - GTI"_s); // the slots as they were
+    EXPECT_EQ(lines().at(3), u"03 - GTI"_s); // the slots as they were
     QDir().mkpath(folder + u"/Presets"_s);
     writeFile(slotPath(folder, u"03.bin"_s), gti);
     // The message's own button reloads the folder.
@@ -320,14 +320,14 @@ TEST_F(FollowFiles, slotPastTheThousandthIsFollowed) {
     writeFile(last + u".new"_s, presetBytes("RENAMED", "", 1));
     ASSERT_TRUE(QFile::remove(last));
     ASSERT_TRUE(QFile::rename(last + u".new"_s, last));
-    waitUntil([&] { return lines()[1199] == u"1199 - RENAMED"_s; }, kWait);
-    ASSERT_EQ(lines()[1199], u"1199 - RENAMED"_s);
+    waitUntil([&] { return lines().at(1199) == u"1199 - RENAMED"_s; }, kWait);
+    ASSERT_EQ(lines().at(1199), u"1199 - RENAMED"_s);
     QFile file(last);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.write(presetBytes("INPLACE", "", 2));
     file.close();
-    waitUntil([&] { return lines()[1199] == u"1199 - INPLACE"_s; }, kWait);
-    ASSERT_EQ(lines()[1199], u"1199 - INPLACE"_s);
+    waitUntil([&] { return lines().at(1199) == u"1199 - INPLACE"_s; }, kWait);
+    ASSERT_EQ(lines().at(1199), u"1199 - INPLACE"_s);
 }
 
 // The game writes a burst: slots rewritten in place, others renamed into place, some removed, new ones past the

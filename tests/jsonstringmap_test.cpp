@@ -156,7 +156,7 @@ const Spoilt kSpoilt[] = {
 };
 
 QString reasonIn(const Spoilt& spoilt) {
-    const QString words = QCoreApplication::translate("JsonMap", spoilt.words);
+    QString words = QCoreApplication::translate("JsonMap", spoilt.words);
     if (spoilt.line == 0)
         return words;
     const QString line = QString::number(spoilt.line), column = QString::number(spoilt.column);

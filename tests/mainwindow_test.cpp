@@ -288,7 +288,7 @@ TEST_F(MainWindowStart, unusableDirectoriesFileIsReportedOnce) {
     window->reportUnusableDirPathsFile(u"The file X cannot be used: broken."_s);
     window->reportUnusableDirPathsFile(u"The file X cannot be used: broken."_s);
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"The file X cannot be used"_s));
+    EXPECT_TRUE(dialogs.errors().at(0).startsWith(u"The file X cannot be used"_s));
     EXPECT_EQ(dialogs.last().title, u"Error"_s);
 }
 

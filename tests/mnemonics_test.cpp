@@ -116,7 +116,7 @@ TEST_P(Mnemonics, noTwoAlikeInTheWindowItsMenusOrItsDialogs) {
         expectAccessibleNamesWithoutAmpersand(&d, where("restore dialog"));
     };
     window->restoreBackup();
-    ASSERT_EQ(dialogs.kinds().last(), u"modal"_s);
+    ASSERT_EQ(dialogs.kinds().constLast(), u"modal"_s);
     expectDistinct(restoreButtons + QStringList{themesCancel()}, where("restore dialog"), {},
                    {QCoreApplication::translate("RestoreDialog", "&Restore")});
 

@@ -75,7 +75,7 @@ class NameArrives : public OneTruth, public ::testing::WithParamInterface<NameSo
         case NameSource::LargeNamesFileRead:
             writeLargeNamesFile(gtiPrint(), u"My GTI"_s);
             press(Qt::Key_R, Qt::ControlModifier);
-            EXPECT_EQ(lines()[3], u"03 - GTI"_s); // read in the background
+            EXPECT_EQ(lines().at(3), u"03 - GTI"_s); // read in the background
             break;
         }
     }
@@ -83,8 +83,8 @@ class NameArrives : public OneTruth, public ::testing::WithParamInterface<NameSo
 
 TEST_P(NameArrives, untouchedEditorShowsTheNewNameAndSaveKeepsIt) {
     nameArrives();
-    waitUntil([&] { return lines()[3] == u"03 - GTI (My GTI)"_s; }, kWait);
-    ASSERT_EQ(lines()[3], u"03 - GTI (My GTI)"_s);
+    waitUntil([&] { return lines().at(3) == u"03 - GTI (My GTI)"_s; }, kWait);
+    ASSERT_EQ(lines().at(3), u"03 - GTI (My GTI)"_s);
     EXPECT_EQ(entry()->text(), u"My GTI"_s);
     // Saved as it stands, the name the preset got elsewhere stays its name.
     press(Qt::Key_S, Qt::ControlModifier);
@@ -96,8 +96,8 @@ TEST_P(NameArrives, untouchedEditorShowsTheNewNameAndSaveKeepsIt) {
 TEST_P(NameArrives, typedTextStaysWhateverArrives) {
     typeName(u"Mine"_s);
     nameArrives();
-    waitUntil([&] { return lines()[3] == u"03 - GTI (My GTI)"_s; }, kWait);
-    ASSERT_EQ(lines()[3], u"03 - GTI (My GTI)"_s);
+    waitUntil([&] { return lines().at(3) == u"03 - GTI (My GTI)"_s; }, kWait);
+    ASSERT_EQ(lines().at(3), u"03 - GTI (My GTI)"_s);
     EXPECT_EQ(entry()->text(), u"Mine"_s);
     EXPECT_EQ(window->state().editorText(), u"Mine"_s);
 }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Each, NameArrives,
 TEST_F(OneTruth, reloadRightAfterTheGameWroteTheSlotShowsItsPreset) {
     writeFile(slotPath(folder, u"03.bin"_s), presetBytes("M3GTR", "new name", 30));
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(lines()[3], u"03 - M3GTR"_s);
+    EXPECT_EQ(lines().at(3), u"03 - M3GTR"_s);
     EXPECT_EQ(entry()->text(), u"new name"_s);
     waitUntil([&] { return !follower()->waiting(); }, kWait);
     press(Qt::Key_S, Qt::ControlModifier);
@@ -140,14 +140,14 @@ TEST_F(OneTruth, namesReadWhileADialogIsOpenAreTakenInOnceItCloses) {
         QSignalSpy held(follower(), &ChangeFollower::heldBack);
         heldBack = held.wait(kWait);
         EXPECT_EQ(registry->lookup(gtiPrint()), std::nullopt) << "the names were taken in under the open box";
-        EXPECT_EQ(lines()[3], u"03 - GTI"_s);
+        EXPECT_EQ(lines().at(3), u"03 - GTI"_s);
         EXPECT_EQ(entry()->text(), u"field"_s);
     };
     press(Qt::Key_F1); // the About box
     dialogs.whileOpen = nullptr;
     ASSERT_TRUE(heldBack) << "the names never came in while the box was open";
-    waitUntil([&] { return lines()[3] == u"03 - GTI (My GTI)"_s; }, kWait);
-    EXPECT_EQ(lines()[3], u"03 - GTI (My GTI)"_s);
+    waitUntil([&] { return lines().at(3) == u"03 - GTI (My GTI)"_s; }, kWait);
+    EXPECT_EQ(lines().at(3), u"03 - GTI (My GTI)"_s);
     EXPECT_EQ(entry()->text(), u"My GTI"_s);
 }
 
@@ -159,7 +159,7 @@ TEST_F(OneTruth, saveDuringTheNamesReadSaysItWaitsAndLosesNoName) {
     typeName(u"Mine"_s);
     QStringList seen;
     QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] { seen.append(status()); });
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] { seen.append(status()); });
     watcher.start(0);
     press(Qt::Key_S, Qt::ControlModifier);
     watcher.stop();

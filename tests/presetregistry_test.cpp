@@ -175,7 +175,7 @@ TEST_F(Registry, fileUnchangedSinceItWasReadOrWrittenIsNotReadAgain) {
 TEST_F(Registry, mergeTakesANamesFileOfAnySizeUpToItsCapAndCallsAHugerOneANamesFile) {
     // Larger than any preset file, and still a names file: one name far too long for a preset, one good.
     writeFile(u"friend.txt"_s, "{\"" + slotfile::md5Hex(kRegionA).toLatin1() + "\": \"" +
-                                   QByteArray(17 * 1024 * 1024, 'x') + "\", \"" +
+                                   QByteArray(qsizetype(17) * 1024 * 1024, 'x') + "\", \"" +
                                    slotfile::md5Hex(kRegionB).toLatin1() + "\": \"good\"}");
     const auto merged = registry.mergeNamesFrom(u"friend.txt"_s);
     ASSERT_TRUE(merged) << merged.error();

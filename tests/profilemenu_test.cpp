@@ -153,7 +153,8 @@ TEST_F(ProfileMenuTest, choosingAProfileOpensItAsTheChooserWould) {
     EXPECT_TRUE(dialogs.asked.empty());
     // The same checks: a profile whose "Presets" went away after the menu was read is refused.
     const QString rick = game() + u"/Rick"_s;
-    QTimer::singleShot(0, [&] { QDir(rick + u"/Presets"_s).removeRecursively(); });
+    const QObject thisTest; // the timer goes with it, so it cannot fire once this test's values are gone
+    QTimer::singleShot(0, &thisTest, [&] { QDir(rick + u"/Presets"_s).removeRecursively(); });
     dropDown(u"Rick \u2014 Documents"_s);
     EXPECT_EQ(dialogs.errors(),
               QStringList{u"\"Presets\" folder not found in selected folder, please select another folder."_s});

@@ -156,9 +156,9 @@ TEST_F(Backups, restoringKeepsTheCurrentFileAsANewBackupAndTheChosenOneInPlace) 
     EXPECT_EQ(readFile(slotPath(folder, u"03_2024-11-05 09-03-27.bak"_s)), oldest); // stays where it is
     const QStringList names = backupNames();
     ASSERT_EQ(names.size(), 3);
-    const QString newest = names.last(); // today's date sorts after 2024
+    const QString& newest = names.last(); // today's date sorts after 2024
     EXPECT_EQ(readFile(slotPath(folder, newest)), current);
-    EXPECT_EQ(lines()[3], u"03 - GTI (oldest)"_s); // its name recorded, as an import records it
+    EXPECT_EQ(lines().at(3), u"03 - GTI (oldest)"_s); // its name recorded, as an import records it
     EXPECT_EQ(entry()->text(), u"oldest"_s);
     const QString restored =
         shortenPath(slotPath(folder, u"03_2024-11-05 09-03-27.bak"_s), 72) + u" restored to slot 3"_s;
@@ -289,7 +289,7 @@ TEST_F(Drops, refusedDropsSayWhyAndChangeNothing) {
         dialogs.asked.clear();
         drop(c.urls, c.row);
         ASSERT_EQ(dialogs.errors().size(), 1) << c.reason.toStdString();
-        EXPECT_TRUE(dialogs.errors()[0].contains(c.reason)) << dialogs.errors()[0].toStdString();
+        EXPECT_TRUE(dialogs.errors().at(0).contains(c.reason)) << dialogs.errors().at(0).toStdString();
         EXPECT_EQ(selectedRow(), 1) << "a refused drop selects nothing";
     }
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), current);

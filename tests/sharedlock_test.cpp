@@ -109,7 +109,8 @@ TEST_F(Lock, entryThatIsNotAFileIsRefusedAtOnceAndLeftAlone) {
         const QString folder = cwd.file(QString::fromLatin1(c.what));
         ASSERT_TRUE(QDir().mkdir(folder));
         if (!c.make(lockIn(folder))) {
-            std::printf("Note: %s cannot be made here (%s); that row is skipped.\n", c.what, std::strerror(errno));
+            std::printf("Note: %s cannot be made here (%s); that row is skipped.\n", c.what,
+                        systemErrorText(errno).toLocal8Bit().constData());
             continue;
         }
         const Watchdog watchdog(20s, "taking a lock whose file is not a file");
@@ -120,7 +121,7 @@ TEST_F(Lock, entryThatIsNotAFileIsRefusedAtOnceAndLeftAlone) {
         EXPECT_TRUE(hold.error().contains(u"remove or rename"_s)) << hold.error();
         EXPECT_FALSE(hold.error().contains(kNotFoundByMistake)) << hold.error();
         EXPECT_NE(QFileInfo(lockIn(folder)).isFile(), true) << c.what << " was replaced";
-        EXPECT_TRUE(QFileInfo(lockIn(folder)).exists() || QFileInfo(lockIn(folder)).isSymLink()) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(lockIn(folder)) || QFileInfo(lockIn(folder)).isSymLink()) << c.what;
     }
 }
 
@@ -328,7 +329,7 @@ class ProcessSpaces : public ::testing::Test {
 TEST_F(ProcessSpaces, liveHolderKeepsItsLockAndAKilledOneBlocksTheNextCopyAFewSecondsAtMost) {
     QProcess holder;
     start(holder, {u"hold"_s, folder.path()}, true);
-    ASSERT_TRUE(holder.waitForReadyRead(20000)) << holder.readAllStandardError().data();
+    ASSERT_TRUE(holder.waitForReadyRead(20000)) << holder.readAllStandardError().constData();
     ASSERT_EQ(holder.readLine().trimmed(), "held");
     // The holder is the first process of its space, as the next copy will be of its own.
     EXPECT_EQ(readFile(lockIn(folder.path())).split('\n').value(0), "1");
@@ -440,7 +441,7 @@ TEST_P(StoppedWindow, secondWindowSavingMeanwhileLosesNoNameAndEachWindowSaysWha
     writeFile(names, "{\n    \"" + fp('0').toLatin1() + "\": \"kept\"\n}");
 
     HelperWindow a(folder.path(), first, u"first"_s, c.step);
-    ASSERT_TRUE(a.waitUntilStopped()) << a.said().data();
+    ASSERT_TRUE(a.waitUntilStopped()) << a.said().constData();
     if (c.lockFileRemoved) {
         ASSERT_TRUE(QFile::remove(lockIn(folder.path())));
     }
@@ -460,11 +461,11 @@ TEST_P(StoppedWindow, secondWindowSavingMeanwhileLosesNoNameAndEachWindowSaysWha
     EXPECT_EQ(table->value(fp('0')), u"kept"_s);
     // What each window said is what the file holds.
     EXPECT_EQ(table->value(first).has_value(), firstRecorded)
-        << "first window: " << a.said().data() << " " << a.error().toStdString();
+        << "first window: " << a.said().constData() << " " << a.error().toStdString();
     EXPECT_EQ(table->value(second).has_value(), secondRecorded)
-        << "second window: " << b.said().data() << " " << b.error().toStdString();
-    EXPECT_EQ(firstRecorded, c.firstRecords) << a.said().data() << " " << a.error().toStdString();
-    EXPECT_EQ(secondRecorded, c.secondRecords) << b.said().data() << " " << b.error().toStdString();
+        << "second window: " << b.said().constData() << " " << b.error().toStdString();
+    EXPECT_EQ(firstRecorded, c.firstRecords) << a.said().constData() << " " << a.error().toStdString();
+    EXPECT_EQ(secondRecorded, c.secondRecords) << b.said().constData() << " " << b.error().toStdString();
     // A window that wrote nothing says why: the other one held the lock, or it lost its own.
     if (!secondRecorded) {
         EXPECT_TRUE(b.error().contains(u"still held the lock file"_s)) << b.error().toStdString();

@@ -75,11 +75,11 @@ TEST_F(SlotList, openingListsEverySlotWithStockAndOwnNames) {
 TEST_F(SlotList, namesFileIsReadAtEveryOpen) {
     const QString folder = profileA();
     openFolder(folder);
-    EXPECT_EQ(lines()[1], u"01 - SUPRA"_s);
+    EXPECT_EQ(lines().at(1), u"01 - SUPRA"_s);
     writeFile(PresetRegistry::kFileName,
               "{\"" + slotfile::fingerprint(presetBytes("", "", 1)).toLatin1() + "\": \"edited by hand\"}");
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(lines()[1], u"01 - SUPRA (edited by hand)"_s);
+    EXPECT_EQ(lines().at(1), u"01 - SUPRA (edited by hand)"_s);
 }
 
 TEST_F(SlotList, folderPathTooLongForTheSystemIsNamedAsSuch) {
@@ -88,8 +88,8 @@ TEST_F(SlotList, folderPathTooLongForTheSystemIsNamedAsSuch) {
     const QString tooLong = cwd.file(QString(300, u'a')); // one name longer than any file system takes
     openFolder(tooLong);
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].contains(u"too long"_s)) << dialogs.errors()[0].toStdString();
-    EXPECT_FALSE(dialogs.errors()[0].contains(u"not found"_s));
+    EXPECT_TRUE(dialogs.errors().at(0).contains(u"too long"_s)) << dialogs.errors().at(0).toStdString();
+    EXPECT_FALSE(dialogs.errors().at(0).contains(u"not found"_s));
     EXPECT_EQ(profile.openFolderPath, folder);
 }
 
@@ -129,7 +129,7 @@ TEST_F(SlotList, rescanKeepsTheSelectedLineWithoutReloadingTheEditor) {
     typeName(u"unsaved"_s);
     writeFile(slotPath(folder, u"03.bin"_s), presetBytes("GOLF", "changed", 3));
     press(Qt::Key_R, Qt::ControlModifier, entry());
-    EXPECT_EQ(lines()[3], u"03 - GOLF"_s);
+    EXPECT_EQ(lines().at(3), u"03 - GOLF"_s);
     EXPECT_EQ(selectedRow(), 3);
     EXPECT_EQ(entry()->text(), u"unsaved"_s);
 }
@@ -204,10 +204,10 @@ TEST_F(SlotList, slotThatCannotBeReadIsShownAndTheOthersStayUsable) {
     QDir().mkdir(slotPath(folder, u"01.bin"_s)); // a folder where a slot file is expected
     press(Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_EQ(dialogs.errors()[0], u"These slot files cannot be read, so their slots cannot be used:\n"
-                                   u"01.bin: Is a directory"_s);
-    EXPECT_EQ(lines()[1], u"01 - (unreadable: Is a directory)"_s);
-    EXPECT_EQ(lines()[3], u"03 - GTI"_s);
+    EXPECT_EQ(dialogs.errors().at(0), u"These slot files cannot be read, so their slots cannot be used:\n"
+                                      u"01.bin: Is a directory"_s);
+    EXPECT_EQ(lines().at(1), u"01 - (unreadable: Is a directory)"_s);
+    EXPECT_EQ(lines().at(3), u"03 - GTI"_s);
     EXPECT_EQ(selectedRow(), 3);
     select(1);
     EXPECT_FALSE(editorEnabled());
@@ -229,8 +229,8 @@ TEST_F(SlotList, presetsFolderThatCannotBeListedEmptiesTheListAndTheEditor) {
     press(Qt::Key_S, Qt::ControlModifier);
     // The slot file is gone (told), and the scan after it cannot list the folder (told).
     ASSERT_EQ(dialogs.errors().size(), 2) << dialogs.errors().join(u"\n---\n"_s);
-    EXPECT_TRUE(dialogs.errors()[0].startsWith(u"Slot 3 changed on disk"_s)) << dialogs.errors()[0];
-    EXPECT_TRUE(dialogs.errors()[1].contains(u"Presets"_s)) << dialogs.errors()[1];
+    EXPECT_TRUE(dialogs.errors().at(0).startsWith(u"Slot 3 changed on disk"_s)) << dialogs.errors().at(0);
+    EXPECT_TRUE(dialogs.errors().at(1).contains(u"Presets"_s)) << dialogs.errors().at(1);
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_FALSE(editorEnabled());
     press(Qt::Key_S, Qt::ControlModifier);
@@ -243,8 +243,8 @@ TEST_F(SlotList, unusableNamesFileIsReportedOnceAndTheOpenCompletes) {
     openFolder(profileA());
     press(Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].contains(PresetRegistry::kFileName)) << dialogs.errors()[0].toStdString();
-    EXPECT_EQ(lines()[1], u"01 - SUPRA (kept)"_s);
+    EXPECT_TRUE(dialogs.errors().at(0).contains(PresetRegistry::kFileName)) << dialogs.errors().at(0).toStdString();
+    EXPECT_EQ(lines().at(1), u"01 - SUPRA (kept)"_s);
 }
 
 } // namespace
@@ -297,10 +297,10 @@ TEST_F(OpeningAProfile, largeNamesFileIsReadWhileTheListIsAlreadyShown) {
     text += "    \"" + slotfile::fingerprint(gti).toLatin1() + "\": \"My GTI\"\n}";
     writeFile(PresetRegistry::kFileName, text);
     openFolder(folder);
-    EXPECT_EQ(lines()[3], u"03 - GTI"_s);
+    EXPECT_EQ(lines().at(3), u"03 - GTI"_s);
     EXPECT_EQ(status(), u"Reading your preset names..."_s);
-    waitUntil([&] { return lines()[3] == u"03 - GTI (My GTI)"_s; }, 30000);
-    EXPECT_EQ(lines()[3], u"03 - GTI (My GTI)"_s);
+    waitUntil([&] { return lines().at(3) == u"03 - GTI (My GTI)"_s; }, 30000);
+    EXPECT_EQ(lines().at(3), u"03 - GTI (My GTI)"_s);
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
@@ -308,7 +308,7 @@ TEST_F(OpeningAProfile, namesFileGivingAPresetTwoNamesIsTold) {
     const QByteArray key = slotfile::fingerprint(gti).toLatin1();
     writeFile(PresetRegistry::kFileName, "{\n    \"" + key + "\": \"first\",\n    \"" + key + "\": \"second\"\n}");
     openFolder(folder);
-    EXPECT_EQ(lines()[3], u"03 - GTI (second)"_s);
+    EXPECT_EQ(lines().at(3), u"03 - GTI (second)"_s);
     ASSERT_EQ(dialogs.kinds(), (QStringList{u"directory"_s, u"information"_s}));
     EXPECT_EQ(dialogs.last().title, u"Your preset names"_s);
     EXPECT_TRUE(dialogs.last().text.contains(QString::fromLatin1(key))) << dialogs.last().text;

@@ -49,7 +49,7 @@ TEST_F(SlotOperations, emptyNameClearsTheFieldAndIsRecorded) {
     typeName(QString());
     child<QPushButton>("nameSaveBtn")->click();
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withNameField(gti, ""));
-    EXPECT_EQ(lines()[3], u"03 - GTI ()"_s);
+    EXPECT_EQ(lines().at(3), u"03 - GTI ()"_s);
     select(4); // the user's empty name wins over the twin's name field
     EXPECT_EQ(entry()->text(), QString());
 }
@@ -62,7 +62,7 @@ TEST_F(SlotOperations, stockPresetKeepsItsStockNameAndRecordsNothing) {
     EXPECT_EQ(readFile(slotPath(folder, u"00.bin"_s)), withNameField(stockPreset(), "Mine"));
     EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
     EXPECT_EQ(entry()->text(), u"BL15"_s);
-    EXPECT_EQ(lines()[0], u"00 - M3GTRCAREERSTART (BL15)"_s);
+    EXPECT_EQ(lines().at(0), u"00 - M3GTRCAREERSTART (BL15)"_s);
     EXPECT_EQ(status(), u"Slot 0 saved"_s);
 }
 
@@ -73,8 +73,8 @@ TEST_F(SlotOperations, nameThatDoesNotFitIsRefusedByBothSaves) {
     press(Qt::Key_S, Qt::ControlModifier);
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s}));
-    EXPECT_TRUE(dialogs.errors()[0].contains(u"32 characters"_s));
-    EXPECT_TRUE(dialogs.errors()[0].contains(u"ASCII"_s));
+    EXPECT_TRUE(dialogs.errors().at(0).contains(u"32 characters"_s));
+    EXPECT_TRUE(dialogs.errors().at(0).contains(u"ASCII"_s));
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
     EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
 }
@@ -112,7 +112,7 @@ TEST_F(SlotOperations, saveAsWritesANamedCopyAndLeavesTheSlotFile) {
     EXPECT_EQ(dialogs.last().defaultSuffix, u"bin"_s);
     EXPECT_EQ(readFile(target), withNameField(gti, "Copy"));
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), gti);
-    EXPECT_EQ(lines()[3], u"03 - GTI (Copy)"_s); // shared fingerprint
+    EXPECT_EQ(lines().at(3), u"03 - GTI (Copy)"_s); // shared fingerprint
     EXPECT_TRUE(told(u"Slot 3 saved to "_s + shortenPath(target, 72))) << status().toStdString();
     EXPECT_EQ(dirs.userDirPaths().value(u"exportSlotDir"_s), cwd.file(u"exports"_s));
 }
@@ -132,7 +132,7 @@ TEST_F(SlotOperations, failedCopyIsReportedAndNothingIsRecorded) {
     dialogs.answers.push_back(target);
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].contains(QDir::toNativeSeparators(target)));
+    EXPECT_TRUE(dialogs.errors().at(0).contains(QDir::toNativeSeparators(target)));
     EXPECT_FALSE(QFileInfo::exists(PresetRegistry::kFileName));
     EXPECT_EQ(status(), u"Ready"_s);
 }
@@ -147,7 +147,7 @@ TEST_F(SlotOperations, importKeepsEachReplacedFileAsATimestampedBackup) {
     EXPECT_EQ(dialogs.last().title, u"Import preset"_s);
     EXPECT_EQ(dialogs.last().filter, u"NFSMW Binary Preset (*.bin *.BIN)"_s);
     EXPECT_EQ(entry()->text(), u"imported one"_s);
-    EXPECT_EQ(lines()[3], u"03 - GTI (imported one)"_s);
+    EXPECT_EQ(lines().at(3), u"03 - GTI (imported one)"_s);
     EXPECT_TRUE(told(shortenPath(cwd.file(u"first.bin"_s), 72) + u" imported to slot 3"_s)) << status().toStdString();
     child<QPushButton>("nameImportPresetBtn")->click();
 
@@ -160,7 +160,7 @@ TEST_F(SlotOperations, importKeepsEachReplacedFileAsATimestampedBackup) {
     const QRegularExpression pattern(u"^03_\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d(\\.\\d{6})?\\.bak$"_s);
     EXPECT_TRUE(pattern.match(backups[0]).hasMatch()) << backups[0].toStdString();
     EXPECT_EQ(lines().size(), 5); // backups are not slots
-    EXPECT_EQ(lines()[3], u"03 - GTI ()"_s);
+    EXPECT_EQ(lines().at(3), u"03 - GTI ()"_s);
     EXPECT_EQ(entry()->text(), QString());
     EXPECT_EQ(registry->lookup(fp(first)), u"imported one"_s);
     EXPECT_EQ(dirs.userDirPaths().value(u"importSlotDir"_s), cwd.path());
@@ -271,10 +271,10 @@ TEST_F(SlotOperations, slotFileGoneAfterTheScanIsReportedAndTheWindowStaysUsable
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     // Nothing written; the list read again shows the slot as unreadable, and the editor follows it.
     ASSERT_EQ(dialogs.kinds(), (QStringList{u"error"_s, u"error"_s}));
-    EXPECT_EQ(dialogs.errors()[0], u"Slot 3 changed on disk since it was listed: it now holds no preset file. "
-                                   u"Nothing was written; the list now shows the slot as it is."_s);
-    EXPECT_TRUE(dialogs.errors()[1].contains(u"03.bin: Is a directory"_s)) << dialogs.errors()[1];
-    EXPECT_EQ(lines()[3], u"03 - (unreadable: Is a directory)"_s);
+    EXPECT_EQ(dialogs.errors().at(0), u"Slot 3 changed on disk since it was listed: it now holds no preset file. "
+                                      u"Nothing was written; the list now shows the slot as it is."_s);
+    EXPECT_TRUE(dialogs.errors().at(1).contains(u"03.bin: Is a directory"_s)) << dialogs.errors().at(1);
+    EXPECT_EQ(lines().at(3), u"03 - (unreadable: Is a directory)"_s);
     EXPECT_FALSE(editorEnabled());
     QDir().rmdir(slotPath(folder, u"03.bin"_s));
     writeFile(slotPath(folder, u"03.bin"_s), gti);
@@ -290,7 +290,7 @@ TEST_F(SlotOperations, namesFileThatCannotBeWrittenStopsAfterTheSlotWrite) {
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(slotPath(folder, u"03.bin"_s)), withNameField(gti, "Kept"));
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].contains(PresetRegistry::kFileName));
+    EXPECT_TRUE(dialogs.errors().at(0).contains(PresetRegistry::kFileName));
     EXPECT_EQ(status(), u"Ready"_s);
     // Once the file can be written, the name kept in memory goes out with the next one.
     QDir().rmdir(PresetRegistry::kFileName);
@@ -310,7 +310,8 @@ TEST_F(SlotOperations, waitingForAnotherWindowsLockIsShown) {
     SharedLock::setWaitTime(std::chrono::milliseconds(600));
     QString statusWhileWaiting;
     bool busyWhileWaiting = false;
-    QTimer::singleShot(200, [&] {
+    const QObject thisTest; // the timer goes with it, so it cannot fire once this test's values are gone
+    QTimer::singleShot(200, &thisTest, [&] {
         statusWhileWaiting = status();
         busyWhileWaiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
     });
@@ -334,7 +335,7 @@ TEST_F(SlotOperations, directoriesFileThatCannotBeWrittenIsToldOnceAndNeverStops
     EXPECT_TRUE(QFileInfo::exists(cwd.file(u"out/b.bin"_s)));
     EXPECT_TRUE(told(u"Slot 3 saved to "_s + shortenPath(cwd.file(u"out/b.bin"_s), 72))) << status().toStdString();
     ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors()[0].contains(UserDirPaths::kFileName));
+    EXPECT_TRUE(dialogs.errors().at(0).contains(UserDirPaths::kFileName));
 }
 
 } // namespace

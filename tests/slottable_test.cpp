@@ -126,7 +126,7 @@ TEST_F(Scan, slotThatCannotBeReadIsShownAndTheScanGoesOn) {
 TEST_F(Scan, readsOnlyTheFirst656BytesOfASlotFile) {
     // The process's read count also holds what else the process reads meanwhile (under Wine, its talk with the
     // Wine server): a large file and a bound well below its size tell a head read from a whole one.
-    constexpr qsizetype kSize = 64 * 1024;
+    constexpr qsizetype kSize = qsizetype(64) * 1024;
     const QByteArray preset = presetBytes("CAR", "name", 1, kSize);
     put(u"00.bin"_s, preset);
     const qint64 before = bytesReadSoFar();

@@ -231,7 +231,7 @@ TEST_F(Operations, twoWindowsOnOneSlotNeverWriteIntoEachOthersFiles) {
     EXPECT_TRUE(out.errors[0].contains(u"Nothing was written"_s)) << out.errors[0];
     EXPECT_EQ(readFile(slot(u"03.bin"_s)), imported);
     ASSERT_EQ(backups().size(), 1);
-    EXPECT_EQ(readFile(slot(backups()[0])), gti);
+    EXPECT_EQ(readFile(slot(backups().at(0))), gti);
 }
 
 TEST_F(Operations, importKeepsTheReplacedFileAndTheSlotsSpelling) {
@@ -427,8 +427,8 @@ TEST_F(Operations, linkOutOfTheProfileIsToldAndNeverWrittenThrough) {
     EXPECT_EQ(readFile(slot(u"03.bin"_s)), preset);
     EXPECT_EQ(readFile(notes), text);
     ASSERT_EQ(backups().size(), 1);
-    EXPECT_FALSE(QFileInfo(slot(backups()[0])).isSymLink());
-    EXPECT_EQ(readFile(slot(backups()[0])), text);
+    EXPECT_FALSE(QFileInfo(slot(backups().at(0))).isSymLink());
+    EXPECT_EQ(readFile(slot(backups().at(0))), text);
 }
 
 // A link that stays inside the profile is followed as before: the file it points to gets the name.

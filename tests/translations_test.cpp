@@ -244,12 +244,12 @@ TEST_P(LanguageLayout, mainWindowAndBothDialogsShowEveryTextWhole) {
             << "the XNAME dialog's title would be elided";
     }
 
-    dialogs.modalScript = [this](QDialog& d) {
+    dialogs.modalScript = [](QDialog& d) {
         d.resize(d.minimumSize());
         expectNoCutText(&d, GetParam() + u" restore dialog"_s);
     };
     window->restoreBackup();
-    EXPECT_EQ(dialogs.kinds().last(), u"modal"_s);
+    EXPECT_EQ(dialogs.kinds().constLast(), u"modal"_s);
 }
 
 // The empty window's lines (profiles found, or where Slotmark looked) and the message bar with its action button,

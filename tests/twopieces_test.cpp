@@ -112,13 +112,13 @@ TEST_F(TwoPieces, secondPieceLandingWhileTheNameIsWrittenRecordsNoName) {
     while (!readFile(slot()).mid(40, 4).startsWith("Mine") && !deadline.hasExpired() &&
            save.state() != QProcess::NotRunning)
         QThread::msleep(5);
-    ASSERT_TRUE(readFile(slot()).mid(40, 4).startsWith("Mine")) << told().data();
+    ASSERT_TRUE(readFile(slot()).mid(40, 4).startsWith("Mine")) << told().constData();
     gameWritesPiece(0, 72);
     gameWritesPiece(72, fresh.size());
     ASSERT_TRUE(save.waitForFinished(60000));
-    EXPECT_EQ(save.exitCode(), 1) << told().data();
-    EXPECT_TRUE(told().contains("Slot 3 changed while the name was being written")) << told().data();
-    EXPECT_FALSE(namesFile().contains("Mine")) << namesFile().data();
+    EXPECT_EQ(save.exitCode(), 1) << told().constData();
+    EXPECT_TRUE(told().contains("Slot 3 changed while the name was being written")) << told().constData();
+    EXPECT_FALSE(namesFile().contains("Mine")) << namesFile().constData();
     EXPECT_EQ(readFile(slot()), fresh);
 }
 

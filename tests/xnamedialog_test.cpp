@@ -32,7 +32,7 @@ class XnameTool : public WindowTest {
     }
     // Starts the tool on `file` and runs `script` while the dialog is open; answers already queued go to the
     // save dialogs.
-    void run(const QString& file, std::function<void(XnameDialog&)> script) {
+    void run(const QString& file, const std::function<void(XnameDialog&)>& script) {
         dialogs.answers.push_front(file);
         dialogs.modalScript = [script](QDialog& d) { script(static_cast<XnameDialog&>(d)); };
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

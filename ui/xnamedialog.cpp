@@ -112,7 +112,7 @@ void XnameDialog::showEvent(QShowEvent* event) {
 bool XnameDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
         chgSerPreXnameOkToggle();
-        return false;
+        return QDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent*>(event)->key();

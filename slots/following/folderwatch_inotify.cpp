@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -88,7 +89,7 @@ void FolderWatch::watch(const QStringList& folders) {
         }
     }
     for (const QString& folder : folders) {
-        if (m_backend->folders.values().contains(folder))
+        if (std::find(m_backend->folders.cbegin(), m_backend->folders.cend(), folder) != m_backend->folders.cend())
             continue;
         const int wd = ::inotify_add_watch(m_backend->fd, QFile::encodeName(folder).constData(), kMask);
         if (wd >= 0)

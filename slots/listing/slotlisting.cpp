@@ -21,7 +21,7 @@ QString SlotListing::scan(const QString& profileFolder, std::vector<Slot>& table
 }
 
 std::vector<int> SlotListing::update(const QString& profileFolder, const QStringList& names, std::vector<Slot>& table) {
-    const std::vector<int> changed = updateSlots(profileFolder, names, m_index, table);
+    std::vector<int> changed = updateSlots(profileFolder, names, m_index, table);
     const qsizetype count = static_cast<qsizetype>(table.size());
     if (m_lines.size() > count)
         m_lines.resize(count);

@@ -1,5 +1,7 @@
 #include "support/faultfs.h"
 
+#include "base/fileio.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -66,7 +68,7 @@ SmallDisk::~SmallDisk() {
 }
 
 QString SmallDisk::fullReason() const {
-    return QString::fromLocal8Bit(std::strerror(m_kind == Kind::Tmpfs ? ENOSPC : EFBIG));
+    return systemErrorText(m_kind == Kind::Tmpfs ? ENOSPC : EFBIG);
 }
 
 void SmallDisk::fill() {
@@ -84,7 +86,7 @@ void SmallDisk::fill() {
     }
     const QByteArray filler = (m_root + QStringLiteral("/.filler")).toLocal8Bit();
     const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    static const QByteArray chunk(64 * 1024, 'f');
+    static const QByteArray chunk(qsizetype(64) * 1024, 'f');
     // Large writes first, then single bytes until not one more fits; then two pages are given back, so that a
     // large write starts and fails part-way, as on a nearly full disk.
     for (qsizetype size = chunk.size(); size > 0; size /= 2)

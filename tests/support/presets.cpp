@@ -5,7 +5,7 @@
 QByteArray presetBytes(const QByteArray& xname, const QByteArray& name, int seed, qsizetype size) {
     QByteArray bytes(size, '\0');
     for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7 + seed * 13) & 0xff);
+        bytes[i] = static_cast<char>((i * 7 + qsizetype(seed) * 13) & 0xff);
     const QByteArray xnameField = xname.leftJustified(32, '\0', true);
     const QByteArray nameField = name.leftJustified(32, '\0', true);
     for (qsizetype i = 0; i < 32; ++i) {
