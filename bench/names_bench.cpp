@@ -109,12 +109,13 @@ void loadNamesInBackground(benchmark::State& state) {
         [&] {
             markChanged(path);
             bool done = false;
-            blocked([&] { registry.loadInBackground([&](Status) { done = true; }); });
+            blocked([&] { registry.loadInBackground([&] { done = true; }); });
             // An idle event loop: each pass handles what has come in; the time between passes is idle.
             while (!done) {
                 blocked([] { QCoreApplication::processEvents(); });
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
+            blocked([&] { benchmark::DoNotOptimize(registry.finishLoad()); }); // taken in, as the window does
         });
     state.counters["names"] = static_cast<double>(registry.userPresets().size());
     state.counters["longest_block_ms"] = std::chrono::duration<double, std::milli>(longest).count();

@@ -3,7 +3,7 @@
 
 #include "formats/serpresetfile.h"
 #include "slots/listing/slottable.h"
-#include "slots/session/profilesession.h"
+#include "slots/session/openprofile.h"
 #include "store/presetregistry.h"
 #include "store/startfolders.h"
 #include "store/userdirpaths.h"
@@ -42,8 +42,8 @@ void followAgainstFloor(benchmark::State& state) {
     PresetRegistry registry(cwd.filePath(PresetRegistry::kFileName));
     UserDirPaths dirs(cwd.filePath(UserDirPaths::kFileName));
     StartFolders folders(dirs);
-    ProfileSession session(state_, registry, folders);
-    if (!session.openFilesFolder(profile.path()).errors.isEmpty())
+    OpenProfile session(state_, registry, folders);
+    if (!session.open(profile.path(), [](OperationResult&) {}).errors.isEmpty())
         state.SkipWithError("the profile did not open");
     const int changed = static_cast<int>(state.range(0));
     const QString presets = profile.path() + u"/Presets"_s;
