@@ -74,7 +74,8 @@ TEST_F(LockWait, fileDroppedWhileSaveWaitsIsImportedAfterTheSaveAndTheStatusTell
     QString statusWhileWaiting, statusAfterEarlierTimer;
     QByteArray fiveAfterTheDrop;
     bool dropRan = false;
-    QTimer::singleShot(100, [&] {
+    const QObject thisTest; // the timer goes with it, so it cannot fire once this test's values are gone
+    QTimer::singleShot(100, &thisTest, [&] {
         statusWhileWaiting = status();
         // The earlier message's time runs out during the wait: the wait is still what the line says.
         for (QTimer* timer : earlierTimers) {
