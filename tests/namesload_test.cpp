@@ -106,24 +106,30 @@ TEST_F(NamesLoad, writeDuringALoadWaitsForItAndKeepsTheLoadedNamesAndItsOwn) {
     EXPECT_EQ(reader.lookup(fp('b')), u"recorded"_s);
 }
 
-// A write that needs the names waits for their read as for a lock: it says so at every turn and is over after.
+// A write that needs the names waits for their read as for a lock: it says so at every turn and is over after. The
+// wait is told from its first turn on, and how soon a read is done depends on the machine: the file grows until its
+// read outlasts a turn. A wait that never tells fails at every size.
 TEST_F(NamesLoad, waitForLoadSaysItWaitsTakesTheTableInAndReadyStillRuns) {
-    writeFile(PresetRegistry::kFileName, namesFile(100000));
     QList<std::optional<BusyWait::For>> told;
     BusyWait::setObserver([&](std::optional<BusyWait::For> waiting) { told.append(waiting); });
-    int ran = 0;
-    registry.loadInBackground([&] { ++ran; });
-    EXPECT_TRUE(registry.waitForLoad());
+    for (int count = 100000; count <= 6400000 && told.isEmpty(); count *= 4) {
+        SCOPED_TRACE(count);
+        writeFile(PresetRegistry::kFileName, namesFile(count));
+        int ran = 0;
+        registry.loadInBackground([&] { ++ran; });
+        ASSERT_TRUE(registry.loading());
+        EXPECT_TRUE(registry.waitForLoad());
+        EXPECT_FALSE(registry.loading());
+        EXPECT_EQ(registry.userPresets().size(), count);
+        EXPECT_EQ(ran, 0);
+        ASSERT_TRUE(processUntil([&] { return ran > 0; }));
+        EXPECT_EQ(ran, 1);
+        EXPECT_TRUE(registry.finishLoad());
+    }
     BusyWait::setObserver({});
-    EXPECT_FALSE(registry.loading());
-    EXPECT_EQ(registry.userPresets().size(), 100000);
     ASSERT_FALSE(told.isEmpty()) << "the wait was not told";
     EXPECT_EQ(told.first(), BusyWait::For::Names);
     EXPECT_EQ(told.last(), std::nullopt);
-    EXPECT_EQ(ran, 0);
-    ASSERT_TRUE(processUntil([&] { return ran > 0; }));
-    EXPECT_EQ(ran, 1);
-    EXPECT_TRUE(registry.finishLoad());
 }
 
 // Another program writes the file while it is being read: once the read is in, the file is read again at the next
